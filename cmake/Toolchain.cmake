@@ -5,6 +5,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# Thin archives: a library is only a list of its object files.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Without fused multiply-add, the same seed gives the same run on every processor.
 add_compile_options(-ffp-contract=off -fno-math-errno)
@@ -37,15 +40,15 @@ target_precompile_headers(precompiled PRIVATE
   <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 
 # moonleaf_target(LIBRARY|PROGRAM name folder...): a target made of every source below the folders.
-# Libraries are linked whole, because classes describe themselves in files that nothing calls.
+# Engine and game are linked whole, because classes describe themselves in files that nothing calls.
 function(moonleaf_target kind name)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   if(kind STREQUAL LIBRARY)
-    add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    add_library(${name} STATIC ${sources})
   else()
     add_executable(${name} ${sources})
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,engine,game")
   endif()
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
