@@ -1,0 +1,132 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+#include "engine/core/EngineLog.h"
+
+namespace moonleaf {
+namespace {
+
+// Large enough for whole pixels to be a fine measure.
+constexpr int kMeasuringSize = 1000;
+// At this resolution a point is a pixel.
+constexpr int kDpi = 72;
+// Letters are drawn wider than they are shown, so that they stay sharp between two pixels.
+constexpr int kOversampling = 2;
+
+class Typeface {
+ public:
+  Typeface(const char* path, int style) : style_(style) {
+    if (TTF_Init() == 0) font_.reset(TTF_OpenFont(path, kMeasuringSize));
+    if (!font_) EngineLog::Error(fmt::format("Cannot read the font {}: {}", path, TTF_GetError()));
+  }
+
+  // None for a letter that the face lacks.
+  std::optional<float> Advance(char32_t code) {
+    const auto [entry, isNew] = advances_.try_emplace(code);
+    if (isNew && font_ && TTF_GlyphIsProvided32(font_.get(), code)) {
+      Use({kMeasuringSize, 1, 0, TTF_STYLE_NORMAL});
+      entry->second = static_cast<float>(Measure(code).advance) / kMeasuringSize;
+    }
+    return entry->second;
+  }
+
+  GlyphImage Rasterize(const GlyphKey& key) {
+    if (!font_) return {};
+    // An outline would be stretched along with the letter.
+    const int stretch = key.outline > 0 ? 1 : kOversampling;
+    Use({key.size, stretch, key.outline, key.outline > 0 ? TTF_STYLE_NORMAL : style_});
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(font_.get(), key.code, {255, 255, 255, 255}, {0, 0, 0, 255}),
+        SDL_FreeSurface);
+    if (!surface) return {};
+    const Metrics metrics = Measure(key.code);
+    const Vec2 pen{std::max(-metrics.left, 0) + key.outline,
+                   std::max(TTF_FontAscent(font_.get()), metrics.top) - key.outline};
+    GlyphImage image{InkOf(*surface)};
+    const Vec2 topLeft = Vec2(image.ink.x, image.ink.y) - pen;
+    image.box = {{topLeft.x / stretch, -topLeft.y - image.ink.height},
+                 {(topLeft.x + image.ink.width) / stretch, -topLeft.y}};
+    return image;
+  }
+
+ private:
+  struct Setting {
+    int size = 0;
+    int stretch = 0;
+    int outline = 0;
+    int style = 0;
+    bool operator==(const Setting&) const = default;
+  };
+  struct Metrics {
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+  };
+
+  void Use(const Setting& setting) {
+    if (std::exchange(setting_, setting) == setting) return;
+    TTF_SetFontSizeDPI(font_.get(), setting.size, kDpi * setting.stretch, kDpi);
+    TTF_SetFontOutline(font_.get(), setting.outline);
+    TTF_SetFontStyle(font_.get(), setting.style);
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+  }
+
+  Metrics Measure(char32_t code) const {
+    Metrics m;
+    TTF_GlyphMetrics32(font_.get(), code, &m.left, nullptr, nullptr, &m.top, &m.advance);
+    return m;
+  }
+
+  // The smallest rectangle that holds all the ink. A shaded surface's palette index is coverage.
+  static Texture::Patch InkOf(const SDL_Surface& surface) {
+    const auto row = [&](int y) {
+      return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    };
+    int left = surface.w, top = surface.h, right = 0, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+      for (int x = 0; x < surface.w; ++x) {
+        if (row(y)[x] == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+    }
+    if (right == 0) return {};
+    Texture::Patch ink{left, top, right - left, bottom - top};
+    for (int y = top; y < bottom; ++y) {
+      ink.coverage.insert(ink.coverage.end(), row(y) + left, row(y) + right);
+    }
+    return ink;
+  }
+
+  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
+  int style_;
+  Setting setting_;
+  std::unordered_map<char32_t, std::optional<float>> advances_;
+};
+
+Typeface& Open(Face face) {
+  if (face == Face::Main) {
+    static Typeface main("/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", TTF_STYLE_NORMAL);
+    return main;
+  }
+  // It comes in one weight only, which is thickened to match.
+  static Typeface fallback("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", TTF_STYLE_BOLD);
+  return fallback;
+}
+
+}  // namespace
+
+bool Font::Has(Face face, char32_t code) { return Open(face).Advance(code).has_value(); }
+
+// A missing letter shows as the face's empty box.
+float Font::Advance(Face face, char32_t code) { return Open(face).Advance(code).value_or(1); }
+
+GlyphImage Font::Rasterize(const GlyphKey& key) { return Open(key.face).Rasterize(key); }
+
+}  // namespace moonleaf

@@ -1,0 +1,69 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <map>
+
+namespace moonleaf {
+namespace {
+
+constexpr int kFirstSide = 1024;
+constexpr int kLaterSide = 2048;
+// Clear texels around each glyph, which its quad includes so that its edges filter smoothly.
+constexpr int kMargin = 1;
+
+// Glyphs stand side by side on shelves, and a full shelf is never returned to.
+struct Shelves {
+  int side = kFirstSide;
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>(side);
+  std::map<GlyphKey, GlyphAtlas::Glyph> glyphs;
+  int x = 0;
+  int y = 0;
+  int shelfHeight = 0;
+
+  bool Place(Texture::Patch& ink) {
+    const int width = ink.width + 2 * kMargin;
+    const int height = ink.height + 2 * kMargin;
+    if (x + width > side) {
+      y += std::exchange(shelfHeight, 0);
+      x = 0;
+    }
+    if (width > side || y + height > side) return false;
+    ink.x = x + kMargin;
+    ink.y = y + kMargin;
+    x += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return true;
+  }
+};
+
+Shelves& Current() {
+  static Shelves shelves;
+  return shelves;
+}
+
+GlyphAtlas::Glyph WithMargin(const GlyphImage& image, float side) {
+  const Vec2 texels(image.ink.width, image.ink.height);
+  const Vec2 margin = image.box.Size() / texels * float{kMargin};
+  const Bounds area =
+      Bounds{{image.ink.x, image.ink.y}, Vec2(image.ink.x, image.ink.y) + texels}.Grown(kMargin);
+  return {{image.box.min - margin, image.box.max + margin},
+          {Vec2(area.min.x, area.max.y) / side, Vec2(area.max.x, area.min.y) / side}};
+}
+
+}  // namespace
+
+const std::shared_ptr<Texture>& GlyphAtlas::Page() { return Current().texture; }
+
+const GlyphAtlas::Glyph* GlyphAtlas::Find(const GlyphKey& key) {
+  Shelves& page = Current();
+  if (const auto known = page.glyphs.find(key); known != page.glyphs.end()) return &known->second;
+  GlyphImage image = Font::Rasterize(key);
+  if (image.ink.coverage.empty()) return &page.glyphs[key];
+  if (!page.Place(image.ink)) return nullptr;
+  const Glyph* glyph = &(page.glyphs[key] = WithMargin(image, page.side));
+  page.texture->Ink(std::move(image.ink));
+  return glyph;
+}
+
+void GlyphAtlas::TurnPage() { Current() = {kLaterSide}; }
+
+}  // namespace moonleaf

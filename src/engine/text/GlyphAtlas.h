@@ -1,0 +1,24 @@
+// The texture that all letters on the screen are cut from. When it is full a new page replaces it;
+// meshes made earlier keep the old one alive, and stay good.
+#pragma once
+
+#include <memory>
+
+#include "engine/text/Font.h"
+
+namespace moonleaf {
+
+class GlyphAtlas {
+ public:
+  struct Glyph {
+    Bounds box;  // As in GlyphImage. Empty for a letter without ink.
+    Bounds uv;
+  };
+
+  static const std::shared_ptr<Texture>& Page();
+  // None when the page has no room for it.
+  static const Glyph* Find(const GlyphKey& key);
+  static void TurnPage();
+};
+
+}  // namespace moonleaf
