@@ -61,6 +61,15 @@ Bytes HmacSha1(std::string_view key, std::string_view data) {
   return Digest<hmac_sha1_ctx>(data, SHA1_DIGEST_SIZE, start, hmac_sha1_update, hmac_sha1_digest);
 }
 
+std::array<uint32_t, 4> Md5Steps(std::span<const char, 64> block) {
+  md5_ctx start;
+  md5_init(&start);
+  std::array<uint32_t, 4> state = std::to_array(start.state);
+  nettle_md5_compress(state.data(), reinterpret_cast<const uint8_t*>(block.data()));
+  for (size_t i = 0; i < state.size(); ++i) state[i] -= start.state[i];
+  return state;
+}
+
 std::string ToHex(std::string_view data) {
   std::string text(BASE16_ENCODE_LENGTH(data.size()), '\0');
   base16_encode_update(text.data(), data.size(), In(data));

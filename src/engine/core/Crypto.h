@@ -1,7 +1,10 @@
 // Digests, text encodings of bytes, and the DES cipher. Digests are raw bytes.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,8 @@ namespace moonleaf {
 Bytes Md5(std::string_view data);
 Bytes Sha1(std::string_view data);
 Bytes HmacSha1(std::string_view key, std::string_view data);
+// The four state words after MD5's 64 steps over one 64-byte block, the start state not added back.
+std::array<uint32_t, 4> Md5Steps(std::span<const char, 64> block);
 
 // Writes lower case and reads either.
 std::string ToHex(std::string_view data);
