@@ -55,11 +55,12 @@ TEST(WebRequest, ShowsProgressWhileTheServerStalls) {
 
 struct DownloadTest : testing::Test {
   Download From(const std::string& path, int64_t resumeFrom) {
-    return {.url = server.Url(path),
-            .resumeFrom = resumeFrom,
-            .onResponse = [this](int64_t start,
-                                 auto total) { seen = fmt::format("{}/{}:", start, total.value()); },
-            .onData = [this](std::string_view bytes) { seen += bytes; }};
+    return {
+        .url = server.Url(path),
+        .resumeFrom = resumeFrom,
+        .onResponse = [this](int64_t start,
+                             auto total) { seen = fmt::format("{}/{}:", start, total.value()); },
+        .onData = [this](std::string_view bytes) { seen += bytes; }};
   }
 
   test::HttpServer server;

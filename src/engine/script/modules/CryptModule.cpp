@@ -83,7 +83,8 @@ Bytes PowerModPrime(__uint128_t base, uint64_t exponent) {
 // A key must not follow from the game's seed, so it comes from the system.
 int RandomKey(lua_State* L) {
   std::random_device entropy;
-  return ReturnBytes(L, LittleEndian(std::uniform_int_distribution<uint64_t>(1)(entropy), kKeySize));
+  return ReturnBytes(L,
+                     LittleEndian(std::uniform_int_distribution<uint64_t>(1)(entropy), kKeySize));
 }
 
 int HashKey(lua_State* L) { return ReturnBytes(L, HashToKey(CheckBytes(L, 1))); }
