@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/EngineLog.h"
+#include "engine/render/Sdl.h"
 
 namespace moonleaf {
 namespace {
@@ -17,9 +20,23 @@ constexpr int kDpi = 72;
 // Letters are drawn wider than they are shown, so that they stay sharp between two pixels.
 constexpr int kOversampling = 2;
 
+Texture::Patch Thickened(const Texture::Patch& ink, int texels) {
+  Texture::Patch thick{ink.x, ink.y, ink.width + texels, ink.height};
+  thick.coverage.resize(thick.width * thick.height);
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      for (auto& texel : std::span(thick.coverage).subspan(y * thick.width + x, texels + 1)) {
+        texel = std::max(texel, ink.coverage[y * ink.width + x]);
+      }
+    }
+  }
+  return thick;
+}
+
 class Typeface {
  public:
-  Typeface(const char* path, int style) : style_(style) {
+  // Upright strokes are thickened by that many ems.
+  Typeface(const char* path, float thickening) : thickening_(thickening) {
     if (TTF_Init() == 0) font_.reset(TTF_OpenFont(path, kMeasuringSize));
     if (!font_) EngineLog::Error(fmt::format("Cannot read the font {}: {}", path, TTF_GetError()));
   }
@@ -28,7 +45,7 @@ class Typeface {
   std::optional<float> Advance(char32_t code) {
     const auto [entry, isNew] = advances_.try_emplace(code);
     if (isNew && font_ && TTF_GlyphIsProvided32(font_.get(), code)) {
-      Use({kMeasuringSize, 1, 0, TTF_STYLE_NORMAL});
+      Use({kMeasuringSize, 1, 0});
       entry->second = static_cast<float>(Measure(code).advance) / kMeasuringSize;
     }
     return entry->second;
@@ -38,15 +55,14 @@ class Typeface {
     if (!font_) return {};
     // An outline would be stretched along with the letter.
     const int stretch = key.outline > 0 ? 1 : kOversampling;
-    Use({key.size, stretch, key.outline, key.outline > 0 ? TTF_STYLE_NORMAL : style_});
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Shaded(font_.get(), key.code, {255, 255, 255, 255}, {0, 0, 0, 255}),
-        SDL_FreeSurface);
+    Use({key.size, stretch, key.outline});
+    const SdlOwned<SDL_Surface, SDL_FreeSurface> surface(
+        TTF_RenderGlyph32_Shaded(font_.get(), key.code, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!surface) return {};
     const Metrics metrics = Measure(key.code);
     const Vec2 pen{std::max(-metrics.left, 0) + key.outline,
                    std::max(TTF_FontAscent(font_.get()), metrics.top) - key.outline};
-    GlyphImage image{InkOf(*surface)};
+    GlyphImage image{Thickened(InkOf(*surface), RoundToInt(thickening_ * key.size * stretch))};
     const Vec2 topLeft = Vec2(image.ink.x, image.ink.y) - pen;
     image.box = {{topLeft.x / stretch, -topLeft.y - image.ink.height},
                  {(topLeft.x + image.ink.width) / stretch, -topLeft.y}};
@@ -58,7 +74,6 @@ class Typeface {
     int size = 0;
     int stretch = 0;
     int outline = 0;
-    int style = 0;
     bool operator==(const Setting&) const = default;
   };
   struct Metrics {
@@ -71,7 +86,6 @@ class Typeface {
     if (std::exchange(setting_, setting) == setting) return;
     TTF_SetFontSizeDPI(font_.get(), setting.size, kDpi * setting.stretch, kDpi);
     TTF_SetFontOutline(font_.get(), setting.outline);
-    TTF_SetFontStyle(font_.get(), setting.style);
     TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
   }
 
@@ -104,19 +118,19 @@ class Typeface {
     return ink;
   }
 
-  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
-  int style_;
+  SdlOwned<TTF_Font, TTF_CloseFont> font_;
+  float thickening_;
   Setting setting_;
   std::unordered_map<char32_t, std::optional<float>> advances_;
 };
 
 Typeface& Open(Face face) {
   if (face == Face::Main) {
-    static Typeface main("/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", TTF_STYLE_NORMAL);
+    static Typeface main("/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", 0);
     return main;
   }
-  // It comes in one weight only, which is thickened to match.
-  static Typeface fallback("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", TTF_STYLE_BOLD);
+  // It comes in one weight only, lighter than the main face.
+  static Typeface fallback("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.03f);
   return fallback;
 }
 

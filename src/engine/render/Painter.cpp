@@ -1,0 +1,187 @@
+#include "engine/render/Painter.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/core/EngineLog.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sdl.h"
+#include "engine/render/Texture.h"
+
+namespace moonleaf {
+namespace {
+
+using ScreenVertex = DrawList::ScreenVertex;
+using SdlTexture = SdlOwned<SDL_Texture, SDL_DestroyTexture>;
+
+// With premultiplied colours, filtering leaves no dark fringes, and one mode both covers and adds.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Recolor(Picture& picture, TextureVariant variant) {
+  if (variant == TextureVariant::Normal) return;
+  for (Pixel& p : picture.pixels) {
+    const int luma = (77 * p.r + 150 * p.g + 29 * p.b) >> 8;
+    p.r = p.g = p.b = variant == TextureVariant::Grey ? luma : 255;
+  }
+}
+
+void Premultiply(Picture& picture) {
+  for (Pixel& p : picture.pixels) {
+    if (p.a == 255) continue;
+    for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = (*channel * p.a + 127) / 255;
+  }
+}
+
+// The nearest that plain alpha blending comes to a premultiplied colour.
+void Straighten(ScreenVertex& vertex) {
+  auto& [r, g, b, a] = vertex.color;
+  a = std::max({r, g, b, a, std::uint8_t{1}});
+  for (std::uint8_t* channel : {&r, &g, &b}) *channel = *channel * 255 / a;
+}
+
+Picture PictureOf(const Texture::Patch& patch) {
+  Picture picture(patch.width, patch.height);
+  std::ranges::transform(patch.coverage, picture.pixels.begin(), [](std::uint8_t alpha) {
+    return Pixel{255, 255, 255, alpha};
+  });
+  return picture;
+}
+
+SDL_Rect FromTop(const Bounds& box, float screenHeight) {
+  const int left = RoundToInt(box.min.x);
+  const int top = RoundToInt(screenHeight - box.max.y);
+  return {left, top, RoundToInt(box.max.x) - left, RoundToInt(screenHeight - box.min.y) - top};
+}
+
+}  // namespace
+
+class Painter::Device {
+ public:
+  explicit Device(SDL_Window* window)
+      : renderer_(SdlChecked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC))) {
+    // SDL's software renderer, the last resort, knows only plain alpha blending.
+    if (SDL_SetRenderDrawBlendMode(Renderer(), blend_) != 0) blend_ = SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(Renderer(), blend_);
+  }
+
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
+
+  void Paint(const DrawList& list) {
+    std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+    Clear(list.Background());
+    const auto vertices = Blendable(list.Vertices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const SDL_Rect clip = FromTop(batch.clip, list.ScreenSize().y);
+      SDL_Texture* texture = batch.texture ? CopyOf(batch.texture, batch.variant) : nullptr;
+      if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) continue;
+      SDL_RenderSetClipRect(Renderer(), &clip);
+      DrawTriangles(texture, vertices.subspan(batch.first, batch.count));
+    }
+    SDL_RenderSetClipRect(Renderer(), nullptr);
+  }
+
+  SdlTexture NewTexture(Vec2 size, SDL_TextureAccess access) {
+    return SdlTexture(SdlChecked(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access,
+                                                   ToInt(size.x), ToInt(size.y))));
+  }
+
+ private:
+  struct Copy {
+    SdlTexture texture;  // None when the image is broken.
+    std::size_t patchesDone = 0;
+  };
+
+  bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
+
+  void Clear(Color color) {
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    SDL_SetRenderDrawColor(Renderer(), byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderClear(Renderer());
+  }
+
+  std::span<const ScreenVertex> Blendable(std::span<const ScreenVertex> vertices) {
+    if (IsPremultiplied()) return vertices;
+    straightened_.assign(vertices.begin(), vertices.end());
+    std::ranges::for_each(straightened_, Straighten);
+    return straightened_;
+  }
+
+  void DrawTriangles(SDL_Texture* texture, std::span<const ScreenVertex> vertices) {
+    constexpr int kStride = sizeof(ScreenVertex);
+    const ScreenVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(Renderer(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
+                          kStride, static_cast<int>(vertices.size()), nullptr, 0, 0);
+  }
+
+  SDL_Texture* CopyOf(const std::shared_ptr<Texture>& texture, TextureVariant variant) {
+    const auto [entry, isNew] = copies_[texture].try_emplace(variant);
+    Copy& copy = entry->second;
+    if (isNew) copy.texture = Upload(*texture, variant);
+    while (copy.texture && copy.patchesDone < texture->Patches().size()) {
+      const Texture::Patch& patch = texture->Patches()[copy.patchesDone++];
+      Write(copy.texture.get(), patch.x, patch.y, PictureOf(patch));
+    }
+    return copy.texture.get();
+  }
+
+  SdlTexture Upload(const Texture& texture, TextureVariant variant) try {
+    SdlTexture copy = NewTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC);
+    SDL_SetTextureBlendMode(copy.get(), blend_);
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    Picture picture = texture.Png().empty()
+                          ? Picture(ToInt(texture.Size().x), ToInt(texture.Size().y))
+                          : Picture::FromPng(texture.Png());
+    Recolor(picture, variant);
+    Write(copy.get(), 0, 0, std::move(picture));
+    return copy;
+  } catch (const std::exception& error) {
+    EngineLog::Error(fmt::format("Cannot show the image {}: {}", texture.Name(), error.what()));
+    return nullptr;
+  }
+
+  void Write(SDL_Texture* texture, int x, int y, Picture picture) const {
+    if (IsPremultiplied()) Premultiply(picture);
+    const SDL_Rect area{x, y, picture.width, picture.height};
+    SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.BytesPerRow());
+  }
+
+  SdlOwned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  SDL_BlendMode blend_ = PremultipliedBlend();
+  std::map<std::weak_ptr<Texture>, std::map<TextureVariant, Copy>, std::owner_less<>> copies_;
+  std::vector<ScreenVertex> straightened_;
+};
+
+Painter::Painter(SDL_Window* window) : device_(std::make_unique<Device>(window)) {}
+Painter::~Painter() = default;
+
+void Painter::FitScreen() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(device_->Renderer(), &width, &height) == 0) {
+    Screen::Resize(width, height);
+  }
+}
+
+void Painter::Present(const DrawList& list) {
+  device_->Paint(list);
+  SDL_RenderPresent(device_->Renderer());
+}
+
+Picture Painter::Capture(const DrawList& list) {
+  const SdlTexture target = device_->NewTexture(list.ScreenSize(), SDL_TEXTUREACCESS_TARGET);
+  SdlCheck(SDL_SetRenderTarget(device_->Renderer(), target.get()));
+  device_->Paint(list);
+  Picture picture(ToInt(list.ScreenSize().x), ToInt(list.ScreenSize().y));
+  SdlCheck(SDL_RenderReadPixels(device_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                picture.pixels.data(), picture.BytesPerRow()));
+  SDL_SetRenderTarget(device_->Renderer(), nullptr);
+  return picture;
+}
+
+}  // namespace moonleaf
