@@ -1,0 +1,31 @@
+#include "engine/app/Frame.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Schedule.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Store.h"
+
+namespace moonleaf {
+namespace {
+
+void Step() {
+  Schedule::Run(Phase::Step);
+  Schedule::StartNewcomers();
+}
+
+}  // namespace
+
+void RunFrame(double seconds) {
+  Time::BeginFrame(seconds);
+  while (Time::TakeStep()) Step();
+  Schedule::Run(Phase::Update);
+  Tasks::Resume();
+  Schedule::Run(Phase::Animate);
+  Schedule::Run(Phase::LateUpdate);
+  Schedule::StartNewcomers();
+  Tasks::ResumeAtEndOfFrame();
+  World::Sweep();
+  Store::Commit();
+}
+
+}  // namespace moonleaf

@@ -1,0 +1,91 @@
+#include "engine/scene/Schedule.h"
+
+#include <vector>
+
+#include "engine/core/EngineLog.h"
+
+namespace moonleaf {
+namespace {
+
+constexpr int kPhases = static_cast<int>(Phase::Count);
+
+// A component's turn is its place in the queue counted from 1, or one of these.
+constexpr int kNotQueued = 0;
+constexpr int kExcused = -1;
+
+struct Queue {
+  std::vector<Component*> components;  // null where one has left
+  bool hasGaps = false;
+};
+
+struct Queues {
+  std::array<Queue, kPhases> phases;
+  std::vector<Ref<Component>> newcomers;
+};
+
+Queues& All() {
+  static auto& queues = *new Queues;
+  return queues;
+}
+
+}  // namespace
+
+void Schedule::Run(Phase phase) {
+  static constexpr void (Component::*kHooks[])() = {
+      &Component::OnStep, &Component::OnUpdate, &Component::OnAnimate, &Component::OnLateUpdate};
+  const int index = static_cast<int>(phase);
+  StartNewcomers();
+  CloseGaps(index);
+  const auto& queue = All().phases[index].components;
+  for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
+    if (Component* component = queue[i]) Guarded([=] { (component->*kHooks[index])(); });
+  }
+}
+
+void Schedule::StartNewcomers() {
+  auto& newcomers = All().newcomers;
+  for (std::size_t i = 0; i < newcomers.size(); ++i) {
+    Component* component = newcomers[i].Get();
+    if (!component || !component->running_ || component->started_) continue;
+    component->started_ = true;
+    Guarded([=] { component->OnStart(); });
+  }
+  newcomers.clear();
+}
+
+void Schedule::Enlist(Component& component) {
+  if (!component.started_) All().newcomers.emplace_back(component);
+  for (int phase = 0; phase < kPhases; ++phase) {
+    if (component.turns_[phase] == kExcused) continue;
+    auto& queue = All().phases[phase].components;
+    queue.push_back(&component);
+    component.turns_[phase] = static_cast<int>(queue.size());
+  }
+}
+
+void Schedule::Delist(Component& component) {
+  for (int phase = 0; phase < kPhases; ++phase) Leave(component, phase);
+}
+
+void Schedule::Excuse(Component& component, Phase phase) {
+  Leave(component, static_cast<int>(phase));
+  component.turns_[static_cast<int>(phase)] = kExcused;
+}
+
+void Schedule::Leave(Component& component, int phase) {
+  int& turn = component.turns_[phase];
+  if (turn <= kNotQueued) return;
+  All().phases[phase].components[turn - 1] = nullptr;
+  All().phases[phase].hasGaps = true;
+  turn = kNotQueued;
+}
+
+void Schedule::CloseGaps(int phase) {
+  Queue& queue = All().phases[phase];
+  if (!std::exchange(queue.hasGaps, false)) return;
+  std::erase(queue.components, nullptr);
+  int turn = 0;
+  for (Component* component : queue.components) component->turns_[phase] = ++turn;
+}
+
+}  // namespace moonleaf

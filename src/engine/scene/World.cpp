@@ -1,0 +1,127 @@
+#include "engine/scene/World.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TreeCopier.h"
+
+namespace moonleaf {
+namespace {
+
+struct Doomed {
+  Ref<Object> target;
+  double time;
+};
+
+struct Remains {
+  std::vector<Doomed> doomed;
+  std::vector<std::unique_ptr<Object>> buried;
+};
+
+Remains& All() {
+  static auto& remains = *new Remains;
+  return remains;
+}
+
+void DestroyNow(Object& target) {
+  if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+    object->DestroyNow();
+  } else {
+    static_cast<Component&>(target).RemoveNow();
+  }
+}
+
+SceneObject* FindBelow(const SceneObject& parent, std::string_view name) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    SceneObject& child = parent.Child(i);
+    if (!child.Active()) continue;
+    if (SceneObject* found = child.Name() == name ? &child : FindBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+int CountBelow(const SceneObject& parent) {
+  int count = parent.ChildCount();
+  for (int i = 0; i < parent.ChildCount(); ++i) count += CountBelow(parent.Child(i));
+  return count;
+}
+
+}  // namespace
+
+// Its children stand for the scenes. Never destroyed: quitting need not tear the world down.
+SceneObject& World::Root() {
+  static SceneObject& root = []() -> SceneObject& {
+    auto& made = *new SceneObject("");
+    made.isScene_ = made.activeInScene_ = true;
+    SceneObject& start = made.Adopt(std::unique_ptr<SceneObject>(new SceneObject("")));
+    start.isScene_ = start.activeInScene_ = true;
+    return made;
+  }();
+  return root;
+}
+
+void World::LoadScene(const Template& scene) {
+  std::unique_ptr<SceneObject> copy = TreeCopier::Copy(scene.Root());
+  copy->isScene_ = true;
+  Insert(std::move(copy), &Root());
+}
+
+bool World::UnloadScene(std::string_view name) {
+  SceneObject* scene = name.empty() ? nullptr : Root().Find(name);
+  if (scene) scene->DestroyNow();
+  return scene != nullptr;
+}
+
+void World::KeepAcrossScenes(SceneObject& object) { object.SetParent(&StartScene()); }
+
+std::vector<SceneObject*> World::TopObjects() {
+  std::vector<SceneObject*> objects;
+  for (const auto& scene : Root().children_) {
+    for (const auto& object : scene->children_) objects.push_back(object.get());
+  }
+  return objects;
+}
+
+SceneObject* World::Find(std::string_view name) {
+  for (const auto& scene : Root().children_) {
+    if (SceneObject* found = FindBelow(*scene, name)) return found;
+  }
+  return nullptr;
+}
+
+int World::ObjectCount() { return CountBelow(Root()) - Root().ChildCount(); }
+
+void World::Broadcast(const std::function<void(Component&)>& tell) {
+  for (Component* component : Root().GetAllBelow<Component>()) {
+    if (component->Alive()) Guarded([&] { tell(*component); });
+  }
+}
+
+SceneObject& World::Insert(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+  if (parent && !parent->Alive()) Object::ThrowMissing();
+  SceneObject& inserted = (parent ? *parent : StartScene()).Adopt(std::move(object));
+  inserted.RefreshActivity();
+  return inserted;
+}
+
+void World::DestroyLater(Object& objectOrComponent, float delay) {
+  All().doomed.push_back({objectOrComponent, Time::Now() + delay});
+}
+
+void World::Bury(std::unique_ptr<Object> destroyed) { All().buried.push_back(std::move(destroyed)); }
+
+void World::Sweep() {
+  auto& [doomed, buried] = All();
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    if (doomed[i].time > Time::Now()) continue;
+    Object* target = std::exchange(doomed[i].target, nullptr).Get();
+    if (target) Guarded([=] { DestroyNow(*target); });
+  }
+  std::erase_if(doomed, [](const Doomed& entry) { return !entry.target; });
+  while (!buried.empty()) {
+    const std::unique_ptr<Object> last = std::move(buried.back());
+    buried.pop_back();
+  }
+}
+
+}  // namespace moonleaf

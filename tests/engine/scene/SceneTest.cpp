@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/World.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+
+namespace moonleaf {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> calls;
+
+class Probe : public Component {
+ public:
+  Action onUpdate;
+
+ private:
+  void Note(const char* hook) { calls.push_back(Owner().Name() + " " + hook); }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnUpdate() override {
+    Note("update");
+    Invoke(onUpdate);
+  }
+};
+
+Probe& NewProbe(const char* name, SceneObject* parent = nullptr) {
+  return SceneObject::Create(name, parent).Add<Probe>();
+}
+
+TEST(Scene, HooksRunInOrderAndOnlyOnceTheObjectIsActive) {
+  SceneObject& parent = SceneObject::Create("parent");
+  parent.SetActive(false);
+  const Ref<Probe> probe = NewProbe("a", &parent);
+  test::RunFrames(1);
+  EXPECT_THAT(calls, ElementsAre());
+
+  parent.SetActive(true);
+  probe->Owner().SetName("b");
+  parent.Destroy();
+  EXPECT_TRUE(probe);
+  test::RunFrames(2);
+  EXPECT_THAT(calls,
+              ElementsAre("a create", "a enable", "b start", "b update", "b disable", "b destroy"));
+  EXPECT_FALSE(probe);
+  NewProbe("takes the freed slots");
+  EXPECT_THROW(probe->Enabled(), std::logic_error);
+}
+
+TEST(Scene, AnUpdateMayDestroyAddAndThrow) {
+  Probe& first = NewProbe("first");
+  Probe& second = NewProbe("second");
+  NewProbe("third");
+  test::RunFrames(1);
+  calls.clear();
+  first.onUpdate = [&] {
+    second.Owner().DestroyNow();
+    first.Owner().DestroyNow();
+    NewProbe("late");
+    throw std::runtime_error("oops");
+  };
+  test::ExpectError("oops");
+  test::RunFrames(1);
+  EXPECT_THAT(calls, ElementsAre("first update", "second disable", "second destroy",
+                                 "first disable", "first destroy", "late create", "late enable",
+                                 "third update", "late start"));
+  EXPECT_EQ(World::ObjectCount(), 2);
+}
+
+TEST(Scene, DelayedDestructionFollowsGameTime) {
+  const Ref<SceneObject> object = SceneObject::Create("doomed");
+  object->Destroy(1);
+  Time::SetScale(0);
+  test::RunSeconds(2);
+  Time::SetScale(1);
+  test::RunSeconds(0.9);
+  EXPECT_TRUE(object);
+  test::RunSeconds(0.2);
+  EXPECT_FALSE(object);
+}
+
+TEST(Scene, ReparentingKeepsTheChosenPlace) {
+  SceneObject& parent = SceneObject::Create("parent");
+  parent.SetPosition({10, 0});
+  parent.SetLocalScale({-2, 2});
+  SceneObject& child = SceneObject::Create("child");
+  child.SetPosition({4, 2});
+  child.SetParent(&parent);
+  EXPECT_EQ(child.LocalPosition(), Vec2(3, 1));
+  EXPECT_EQ(child.Scale(), Vec2(1, 1));
+
+  parent.SetRotation(90);
+  EXPECT_EQ(child.Position(), Vec2(8, -6));
+  EXPECT_EQ(child.Right(), kUp);
+  EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+  child.SetParent(nullptr, Keep::LocalPlace);
+  EXPECT_EQ(child.Position(), Vec2(3, 1));
+}
+
+Task Count(int* steps, Wait (*wait)()) {
+  while (true) {
+    ++*steps;
+    co_await wait();
+  }
+}
+
+TEST(Tasks, WaitsFollowTheirClocks) {
+  Probe& host = NewProbe("host");
+  int frames = 0, scaled = 0, unscaled = 0, ends = 0;
+  host.StartTask(Count(&frames, NextFrame));
+  host.StartTask(Count(&scaled, [] { return Seconds(0.5f); }));
+  host.StartTask(Count(&unscaled, [] { return UnscaledSeconds(0.5f); }));
+  host.StartTask(Count(&ends, EndOfFrame));
+  test::RunSeconds(1);
+  Time::SetScale(0);
+  test::RunSeconds(1);
+  EXPECT_THAT((std::array{frames, scaled, unscaled, ends}), ElementsAre(121, 3, 5, 121));
+}
+
+TEST(Tasks, DieWithADeactivationHoweverShort) {
+  Probe& host = NewProbe("host");
+  int steps = 0;
+  const TaskHandle task = host.StartTask(Count(&steps, NextFrame));
+  host.SetEnabled(false);
+  test::RunFrames(1);
+  host.Owner().SetActive(false);
+  host.Owner().SetActive(true);
+  test::RunFrames(1);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(task.IsRunning());
+}
+
+Task DestroyAndFail(Ref<SceneObject> object) {
+  co_await Frames(2);
+  object->DestroyNow();
+  throw std::runtime_error("inner");
+}
+
+Task Outer(Ref<SceneObject> object) {
+  co_await DestroyAndFail(object);
+  ADD_FAILURE() << "the exception ends the awaiting task too";
+}
+
+Task After(TaskHandle other, bool* done) {
+  co_await other;
+  *done = true;
+}
+
+TEST(Tasks, MayDestroyTheirHostAndBeAwaited) {
+  Probe& host = NewProbe("host");
+  bool done = false;
+  NewProbe("waiter").StartTask(After(host.StartTask(Outer(host.Owner())), &done));
+  test::ExpectError("inner");
+  test::RunFrames(1);
+  EXPECT_FALSE(done);
+  test::RunFrames(1);
+  EXPECT_TRUE(done);
+}
+
+TEST(Signals, ListenersMayChangeOrDestroyTheSignal) {
+  auto signal = std::make_unique<Signal<int>>();
+  std::vector<int> heard;
+  SceneObject& owner = SceneObject::Create("owner");
+  const int once = signal->Connect([&](int value) {
+    signal->Disconnect(once);
+    signal->Connect([&](int) { signal.reset(); });
+    signal->Connect([&](int) { ADD_FAILURE() << "the signal is gone"; });
+    heard.push_back(value);
+  });
+  signal->Connect(owner, [&](int value) { heard.push_back(-value); });
+  (*signal)(1);
+  owner.DestroyNow();
+  (*signal)(2);
+  EXPECT_THAT(heard, ElementsAre(1, -1));
+  EXPECT_FALSE(signal);
+}
+
+}  // namespace
+}  // namespace moonleaf
