@@ -73,7 +73,8 @@ std::vector<const MethodInfo*> ClassInfo::Overloads(std::string_view name, bool 
   std::vector<const MethodInfo*> overloads;
   for (const ClassInfo* info = this; info; info = info->base_) {
     for (const MethodInfo& method : info->methods_) {
-      const bool fits = (hasSelf || method.isStatic) && (method.takesRest || argCount <= method.arity);
+      const bool fits =
+          (hasSelf || method.isStatic) && (method.takesRest || argCount <= method.arity);
       if (method.name == name && fits) overloads.push_back(&method);
     }
   }

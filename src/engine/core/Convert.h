@@ -138,7 +138,7 @@ struct Convert<Color> {
 std::int64_t ConstantIn(const Value& value, const ClassInfo& type);
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Convert<T> {
   static Value To(T constant) { return static_cast<std::int64_t>(constant); }
   static void From(const Value& value, T& constant, const Resolver*) {
@@ -175,7 +175,7 @@ struct Convert<std::vector<T>> {
 };
 
 template <class T>
-  requires requires { typename T::mapped_type; }
+requires requires { typename T::mapped_type; }
 struct Convert<T> {
   static Value To(const T& entries) {
     ValueMap map;
@@ -213,7 +213,7 @@ struct Convert<Ref<T>> {
 };
 
 template <class T>
-  requires HasIdentity<std::remove_const_t<T>>
+requires HasIdentity<std::remove_const_t<T>>
 struct Convert<std::shared_ptr<T>> {
   using Mutable = std::remove_const_t<T>;
 
@@ -298,7 +298,8 @@ ValueList CallWithValues(Target&& target, std::span<const Value> args, bool& ent
     [[maybe_unused]] std::tuple<Argument<Params>...> held{Argument<Params>(args, kIndex)...};
     entered = true;
     return ResultsOf([&]() -> decltype(auto) { return target(std::get<kIndex>(held).Pass()...); });
-  }(std::index_sequence_for<Params...>{});
+  }
+  (std::index_sequence_for<Params...>{});
 }
 
 Value MakeFunction(std::function<ValueList(const ValueList&)> body);

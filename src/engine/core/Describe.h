@@ -1,16 +1,16 @@
 // Writes a class's description. Do so once, in a bindings file beside the class:
 //
 //   const auto kDoor = Describe<Door, Component>("Door")
-//                          .Field("key", &Door::key)                     // templates, copies, scripts
-//                          .Field("width", &Door::Width, &Door::SetWidth)
+//                          .Field("key", &Door::key)                     // templates, copies,
+//                          scripts .Field("width", &Door::Width, &Door::SetWidth)
 //                          .Property("isOpen", &Door::IsOpen)            // scripts only
 //                          .Method("Open", &Door::Open)
 //                          .Method("Slam", [](Door& door) { door.Close(0); })
 //                          .Static("Count", &Door::Count);
 //
-// Methods of one name are overloads. A trailing std::optional, pointer, bool or callback may be left
-// out by the caller. Names must be literals, and lambdas capture nothing. Describing a class again
-// under the same name adds to it.
+// Methods of one name are overloads. A trailing std::optional, pointer, bool or callback may be
+// left out by the caller. Names must be literals, and lambdas capture nothing. Describing a class
+// again under the same name adds to it.
 #pragma once
 
 #include <initializer_list>
@@ -63,7 +63,8 @@ decltype(auto) Apply(Target target, [[maybe_unused]] void* self, Args&&... args)
 
 template <class Reader>
 constexpr bool kIsVariable = std::is_member_object_pointer_v<Reader> ||
-                             (std::is_pointer_v<Reader> && std::is_object_v<std::remove_pointer_t<Reader>>);
+                             (std::is_pointer_v<Reader> &&
+                              std::is_object_v<std::remove_pointer_t<Reader>>);
 
 template <class T, class Reader>
 using Read = decltype(Apply<T>(std::declval<Reader>(), nullptr));
@@ -90,7 +91,8 @@ template <class T, class Reader, class Bare = std::remove_cvref_t<Read<T, Reader
 using Kept = std::conditional_t<std::same_as<Bare, std::string_view>, std::string, Bare>;
 
 template <class T, class Reader, class Writer>
-void AssignThrough(const FieldInfo& field, void* self, const Value& value, const Resolver* resolver) {
+void AssignThrough(const FieldInfo& field, void* self, const Value& value,
+                   const Resolver* resolver) {
   Apply<T>(field.writer.As<Writer>(), self, FromValue<Kept<T, Reader>>(value, resolver));
 }
 
@@ -113,8 +115,12 @@ FieldInfo MakeField(std::string_view name, Reader reader) {
 
 template <class T, class Reader, class Writer>
 FieldInfo MakeField(std::string_view name, Reader reader, Writer writer) {
-  return {name, std::same_as<T, NoSelf>, ErasedPointer(reader), ErasedPointer(writer),
-          &Get<T, Reader>, &AssignThrough<T, Reader, Writer>};
+  return {name,
+          std::same_as<T, NoSelf>,
+          ErasedPointer(reader),
+          ErasedPointer(writer),
+          &Get<T, Reader>,
+          &AssignThrough<T, Reader, Writer>};
 }
 
 template <class T, class Target, class... Params>
@@ -128,8 +134,8 @@ ValueList Call(const MethodInfo& method, void* self, std::span<const Value> args
 template <class T, class Target, class... Params>
 MethodInfo MakeMethod(std::string_view name, Target target, List<Params...>) {
   constexpr bool kTakesRest = (std::same_as<std::remove_cvref_t<Params>, Varargs> || ...);
-  return {name, std::same_as<T, NoSelf>, sizeof...(Params) - kTakesRest, kTakesRest,
-          ErasedPointer(target), &Call<T, Target, Params...>};
+  return {name,       std::same_as<T, NoSelf>, sizeof...(Params) - kTakesRest,
+          kTakesRest, ErasedPointer(target),   &Call<T, Target, Params...>};
 }
 
 }  // namespace binding

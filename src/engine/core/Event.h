@@ -34,7 +34,8 @@ struct Convert<Event<Args...>> {
   static Value To(const Event<Args...>&) { return {}; }
   static void From(const Value& value, Event<Args...>& event, const Resolver* resolver) {
     if (resolver) {
-      for (const Value& item : value.AsList()) event.handlers.push_back(Handler::Read(item, *resolver));
+      for (const Value& item : value.AsList())
+        event.handlers.push_back(Handler::Read(item, *resolver));
       return;
     }
     auto listener = FromValue<std::function<void(Args...)>>(value);

@@ -72,8 +72,7 @@ class Ref {
   template <std::derived_from<T> U>
   Ref(U& target) : id_(target.Id()) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::derived_from<U, T>)
-  Ref(Ref<U> other) : id_(other.Id()) {}
+  requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(Ref<U> other) : id_(other.Id()) {}
 
   ObjectId Id() const { return id_; }
   explicit operator bool() const { return Object::Find(id_) != nullptr; }

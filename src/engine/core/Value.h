@@ -63,11 +63,10 @@ class Value {
     virtual ValueMap Entries() const = 0;
   };
 
-  using Data =
-      std::variant<std::monostate, bool, std::int64_t, double, std::string, Ref<Object>,
-                   std::shared_ptr<Described>, std::shared_ptr<const ValueList>,
-                   std::shared_ptr<const ValueMap>, std::shared_ptr<Function>,
-                   std::shared_ptr<Table>>;
+  using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, Ref<Object>,
+                            std::shared_ptr<Described>, std::shared_ptr<const ValueList>,
+                            std::shared_ptr<const ValueMap>, std::shared_ptr<Function>,
+                            std::shared_ptr<Table>>;
 
   Value();
   Value(std::same_as<bool> auto flag) : Value() { data_.emplace<bool>(flag); }

@@ -1,8 +1,8 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/EngineLog.h"
-#include "engine/scene/Schedule.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Schedule.h"
 #include "engine/scene/World.h"
 
 namespace moonleaf {

@@ -2,8 +2,8 @@
 //
 // OnCreate runs inside the call that first makes the object active (also for a disabled component),
 // after all template fields are set. OnStart runs later, before the first update of any kind.
-// The hooks are private: override them, but never call these empty ones, for that is how a component
-// says that it has no use for a hook, and it is not asked again.
+// The hooks are private: override them, but never call these empty ones, for that is how a
+// component says that it has no use for a hook, and it is not asked again.
 #pragma once
 
 #include <array>

@@ -58,9 +58,8 @@ const auto kSceneObject =
         .Method("SetParent", SetParent)
         .Method("Find", &SceneObject::Find)
         .Method("Copy", &SceneObject::Copy)
-        .Method("Destroy", [](SceneObject& object, std::optional<float> delay) {
-          object.Destroy(delay.value_or(0));
-        })
+        .Method("Destroy", [](SceneObject& object,
+                              std::optional<float> delay) { object.Destroy(delay.value_or(0)); })
         .Method("GetComponent", GetComponent)
         .Method("GetComponentsBelow", GetComponentsBelow)
         .Method("AddComponent", AddComponent);

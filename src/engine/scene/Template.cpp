@@ -156,7 +156,8 @@ class TemplateReader final : Resolver {
   Object& FindObject(std::string_view reference,
                      const std::function<bool(Object&)>& fits) const override {
     const std::string_view path = reference.substr(0, reference.find(':'));
-    const std::string_view componentKey = reference.substr(std::min(path.size() + 1, reference.size()));
+    const std::string_view componentKey =
+        reference.substr(std::min(path.size() + 1, reference.size()));
     for (SceneObject* scope = holder_; scope; scope = scope->Parent()) {
       SceneObject* object = Follow(*scope, path);
       if (Object* found = object ? Pick(*object, componentKey, fits) : nullptr) return *found;

@@ -108,7 +108,9 @@ void World::DestroyLater(Object& objectOrComponent, float delay) {
   All().doomed.push_back({objectOrComponent, Time::Now() + delay});
 }
 
-void World::Bury(std::unique_ptr<Object> destroyed) { All().buried.push_back(std::move(destroyed)); }
+void World::Bury(std::unique_ptr<Object> destroyed) {
+  All().buried.push_back(std::move(destroyed));
+}
 
 void World::Sweep() {
   auto& [doomed, buried] = All();

@@ -38,19 +38,19 @@ class Gadget : public Component {
 
 const DescribeEnum<Mood> kMood("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
 const auto kLink = Describe<Link>("Link").Field("to", &Link::to).Field("weight", &Link::weight);
-const auto kGadget = Describe<Gadget, Component>("Gadget")
-                         .Field("count", &Gadget::count)
-                         .Field("mood", &Gadget::mood)
-                         .Field("partner", &Gadget::partner)
-                         .Field("links", &Gadget::links)
-                         .Field("spare", &Gadget::spare)
-                         .Field("onPoke", &Gadget::onPoke)
-                         .Property("countAtCreation", &Gadget::countAtCreation)
-                         .Method("Add", &Gadget::Add)
-                         .Method("Add", [](Gadget& gadget, Gadget& other) { gadget.Add(other.count); })
-                         .Static("Apply", [](std::function<int(int)> f, std::optional<int> x) {
-                           return f(x.value_or(20));
-                         });
+const auto kGadget =
+    Describe<Gadget, Component>("Gadget")
+        .Field("count", &Gadget::count)
+        .Field("mood", &Gadget::mood)
+        .Field("partner", &Gadget::partner)
+        .Field("links", &Gadget::links)
+        .Field("spare", &Gadget::spare)
+        .Field("onPoke", &Gadget::onPoke)
+        .Property("countAtCreation", &Gadget::countAtCreation)
+        .Method("Add", &Gadget::Add)
+        .Method("Add", [](Gadget& gadget, Gadget& other) { gadget.Add(other.count); })
+        .Static("Apply",
+                [](std::function<int(int)> f, std::optional<int> x) { return f(x.value_or(20)); });
 
 Template Read(std::string_view json) {
   const auto findSource = [](const std::string& path) {
