@@ -153,11 +153,14 @@ class Describe {
     ClassOf<T>().Define(name, base, create);
   }
 
-  // Stored state: templates set it, copies take it over, scripts read and write it.
+  // Stored state: templates set it, copies take it over, scripts read and write it. Takes a data
+  // member, or a lambda that returns a reference to one.
   template <class Member>
   Describe& Field(std::string_view name, Member member) {
-    FieldInfo field = binding::MakeField<T>(name, member);
-    field.copy = &binding::Copy<T, Member>;
+    using Reader = decltype(binding::Pointer(member));
+    FieldInfo field = binding::MakeField<T>(name, binding::Pointer(member));
+    field.set = &binding::Assign<T, Reader>;
+    field.copy = &binding::Copy<T, Reader>;
     return Add(field);
   }
 

@@ -1,0 +1,69 @@
+#include "battle/scene/GameScene.h"
+
+#include "battle/scene/ArenaScore.h"
+#include "battle/scene/BattleLevel.h"
+#include "battle/scene/BattleScreen.h"
+#include "battle/scene/Characters.h"
+#include "battle/scene/GroundSites.h"
+#include "battle/scene/Loot.h"
+#include "battle/scene/MapChoice.h"
+#include "battle/scene/Offers.h"
+#include "battle/scene/PauseMenu.h"
+#include "battle/scene/Portal.h"
+#include "battle/scene/Results.h"
+#include "battle/scene/Revive.h"
+#include "battle/scene/Room.h"
+#include "battle/scene/RunState.h"
+#include "battle/scene/Seal.h"
+#include "battle/scene/SkillBag.h"
+#include "battle/scene/Tutorial.h"
+#include "battle/scene/Ultimate.h"
+
+namespace moonleaf {
+
+struct GameScene::Collaborators {
+  GameScene& scene;
+  RunState run{scene};
+  Room room{scene};
+  MapChoice maps{scene};
+  GroundSites sites{scene};
+  Portal portal{scene};
+  Loot loot{scene};
+  SkillBag skills{scene};
+  BattleLevel level{scene};
+  Offers offers{scene};
+  Characters characters{scene};
+  Seal seal{scene};
+  Ultimate ultimate{scene};
+  ArenaScore arena{scene};
+  Revive revive{scene};
+  Results results{scene};
+  PauseMenu pause{scene};
+  BattleScreen screen{scene};
+  Tutorial tutorial{scene};
+};
+
+GameScene::GameScene()
+    : collaborators_(new Collaborators{*this}),
+      run(collaborators_->run),
+      room(collaborators_->room),
+      maps(collaborators_->maps),
+      sites(collaborators_->sites),
+      portal(collaborators_->portal),
+      loot(collaborators_->loot),
+      skills(collaborators_->skills),
+      level(collaborators_->level),
+      offers(collaborators_->offers),
+      characters(collaborators_->characters),
+      seal(collaborators_->seal),
+      ultimate(collaborators_->ultimate),
+      arena(collaborators_->arena),
+      revive(collaborators_->revive),
+      results(collaborators_->results),
+      pause(collaborators_->pause),
+      screen(collaborators_->screen),
+      tutorial(collaborators_->tutorial) {}
+
+GameScene::~GameScene() = default;
+
+}  // namespace moonleaf

@@ -1,0 +1,52 @@
+// The room being played: its row, its map and its creatures.
+#pragma once
+
+#include <vector>
+
+#include "battle/combat/CombatTypes.h"
+#include "battle/scene/GameScene.h"
+#include "engine/scene/Layers.h"
+
+namespace moonleaf {
+
+class PolygonCollider;
+struct GameLevelsSetting;
+
+// Attribute values that a map group forces on the creatures of one row.
+struct MapAttr {
+  int id = 0;
+  AttrMap attr;
+};
+
+class Room : Collaborator {
+ public:
+  using Collaborator::Collaborator;
+
+  void Init();
+
+  // Spawns a monster of that row, which takes over `oldAttr` if there is one. It starts later, so
+  // the caller can still mark it. Null when the row or its template is missing.
+  Monster* AddBio(int id, Vec2 pos, std::shared_ptr<AttrTypeGroup> oldAttr = nullptr);
+
+  // Set in the scene.
+  LayerMask sel;  // what blocks sight and carries the ground
+  LayerMask bioLayer;
+  Ref<Bio> testBio;  // the target of bullets that find no other
+
+  const GameLevelsSetting* curGameLevelConfig = nullptr;
+  AttrMap levelAttrExt;
+  AttrMap elitelevelAttrExt;
+  std::vector<MapAttr> mapAttrList;
+  float eliteNormal = 0;  // the chance to be an elite
+  float eliteBoss = 0;
+  float curNormalCopyWeight = 0;  // the chance to bring copies
+  float curBossCopyWeight = 0;
+  int copynum = 0;
+
+  Ref<PolygonCollider> box;  // the room's area
+  Ref<Player> curPlayer;
+  std::vector<Ref<Monster>> curMonsterList;  // a destroyed one counts as dead
+  bool isPassClear = false;
+};
+
+}  // namespace moonleaf

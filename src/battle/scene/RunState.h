@@ -1,0 +1,27 @@
+// How far the run has come. Every change goes to the store, so that a restart resumes it.
+#pragma once
+
+#include "battle/combat/CombatTypes.h"
+#include "battle/scene/GameScene.h"
+
+namespace moonleaf {
+
+class RunState : Collaborator {
+ public:
+  using Collaborator::Collaborator;
+
+  // Counts and stores the kill of a creature of that row.
+  void CountKill(int bioId);
+
+  int chapter = 0;  // 0 is the tutorial, -1 the arena
+  int pass = 0;     // the room's number; 0 is the awakening room
+  int passAll = 0;
+  int passOld = 0;            // the furthest room reached before this scene was opened
+  int dropCoin = 0;           // banked coins
+  bool isSingleOpen = false;  // the battle runs without the start scene
+  OrderedMap<int, int> killBio;
+  // Outlives the hero, who comes anew with each room.
+  std::shared_ptr<AttrTypeGroup> curPlayerAttr;
+};
+
+}  // namespace moonleaf
