@@ -1,6 +1,8 @@
 #include "engine/app/Frame.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
@@ -17,12 +19,14 @@ void Step() {
 
 void RunFrame(double seconds) {
   Time::BeginFrame(seconds);
+  Input::BeginFrame();
   while (Time::TakeStep()) Step();
   Schedule::Run(Phase::Update);
   Tasks::Resume();
   Schedule::Run(Phase::Animate);
   Schedule::Run(Phase::LateUpdate);
   Schedule::StartNewcomers();
+  Rendering::ShowFrame();
   Tasks::ResumeAtEndOfFrame();
   World::Sweep();
   Store::Commit();

@@ -9,7 +9,7 @@
 namespace moonleaf {
 
 Sprite::Sprite(std::shared_ptr<Texture> page, const PackedSprite& packed)
-    : texture_(std::move(page)), border_(packed.border) {
+    : Asset(packed.name), texture_(std::move(page)), border_(packed.border) {
   const Vec2 topLeft = Vec2(packed.x, packed.y) / texture_->Size();
   const Vec2 bottomRight = topLeft + Vec2(packed.width, packed.height) / texture_->Size();
   const Bounds whole = Bounds{{0, 0}, {1, 1}}.Grown(1e-6f);
@@ -21,11 +21,11 @@ Sprite::Sprite(std::shared_ptr<Texture> page, const PackedSprite& packed)
   box_.max = box_.min + packed.size;
 }
 
-SpriteAtlas::SpriteAtlas(std::string_view tag, PackedAtlas packed) : tag_(tag) {
+SpriteAtlas::SpriteAtlas(std::string_view tag, PackedAtlas packed) : Asset(std::string(tag)) {
   const int group = Texture::NewGroup();
   std::vector<std::shared_ptr<Texture>> pages;
   for (std::string& png : packed.pages) {
-    pages.push_back(std::make_shared<Texture>(tag_, std::move(png), group));
+    pages.push_back(std::make_shared<Texture>(Name(), std::move(png), group));
   }
   for (const PackedSprite& sprite : packed.sprites) {
     if (sprite.page < 0 || sprite.page >= std::ssize(pages)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Asset.h"
 #include "engine/render/AtlasFormat.h"
 #include "engine/render/Texture.h"
 
@@ -13,7 +14,7 @@ namespace moonleaf {
 
 inline constexpr float kPixelsPerUnit = 100;
 
-class Sprite {
+class Sprite : public Asset {
  public:
   // Throws when the sprite does not lie on the page.
   Sprite(std::shared_ptr<Texture> page, const PackedSprite& packed);
@@ -35,17 +36,16 @@ class Sprite {
   Border border_;
 };
 
-class SpriteAtlas {
+class SpriteAtlas : public Asset {
  public:
   // Throws when the atlas is not sound.
   SpriteAtlas(std::string_view tag, PackedAtlas packed);
 
-  const std::string& Tag() const { return tag_; }
+  const std::string& Tag() const { return Name(); }
   // By its name within the atlas, ignoring case; none when there is no such sprite.
   std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
 
  private:
-  std::string tag_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
