@@ -21,6 +21,9 @@ struct Collision;
 // The rounds of a frame in which components take their turn, in the order they were enabled.
 enum class Phase { Step, Update, Animate, LateUpdate, Count };
 
+// What stays the same when an object gets another parent.
+enum class Keep { WorldPlace, LocalPlace };
+
 class Component : public Object {
  public:
   // Not yet valid inside the constructor.
@@ -66,6 +69,12 @@ class Component : public Object {
   // For running components: the object's place in the world, or its layer, has changed. It comes
   // once, and again only after somebody has read that place. Take a note; change nothing.
   virtual void OnMoved() { watchesMoves_ = false; }
+
+  // These two reach components that are not running too, and must leave the tree as it is.
+  // The object, or one above it, has been put under a parent.
+  virtual void OnReparented(Keep /*keep*/) {}
+  // A child has come or gone, been switched on or off, or changed places with another.
+  virtual void OnChildrenChanged() {}
 
   // Catches up with the object's and its own switch, running the hooks that are due.
   void Refresh();

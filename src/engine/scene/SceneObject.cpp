@@ -57,7 +57,19 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(active_, active) != active) RefreshActivity();
+  if (std::exchange(active_, active) == active) return;
+  TellParent();
+  RefreshActivity();
+}
+
+void SceneObject::TellReparented(Keep keep) {
+  for (const auto& component : components_) component->OnReparented(keep);
+  for (const auto& child : children_) child->TellReparented(Keep::LocalPlace);
+}
+
+void SceneObject::TellParent() const {
+  if (!parent_) return;
+  for (const auto& component : parent_->components_) component->OnChildrenChanged();
 }
 
 // First the whole tree learns its state, then the hooks run. Hooks switch other trees in turn, so
@@ -83,10 +95,12 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
   child->MarkMoved();
+  child->TellParent();
   return *children_.emplace_back(std::move(child));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+  TellParent();
   return TakeOut(std::exchange(parent_, nullptr)->children_, *this);
 }
 
@@ -109,6 +123,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     SetRotation(rotation);
     if (outer.x != 0 && outer.y != 0) SetLocalScale(scale / outer);
   }
+  TellReparented(keep);
   RefreshActivity();
 }
 
@@ -128,6 +143,7 @@ void SceneObject::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   auto self = TakeOut(siblings, *this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+  TellParent();
 }
 
 std::vector<SceneObject*> SceneObject::Children() const {

@@ -15,9 +15,6 @@
 
 namespace moonleaf {
 
-// What stays the same when an object gets another parent.
-enum class Keep { WorldPlace, LocalPlace };
-
 class SceneObject final : public Object {
  public:
   // Without a parent the object goes to the top of the start scene.
@@ -160,6 +157,8 @@ class SceneObject final : public Object {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void RetireTree();
+  void TellReparented(Keep keep);
+  void TellParent() const;
 
   void Place() const;
   void MarkMoved();

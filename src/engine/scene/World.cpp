@@ -100,6 +100,7 @@ void World::Broadcast(const std::function<void(Component&)>& tell) {
 SceneObject& World::Insert(std::unique_ptr<SceneObject> object, SceneObject* parent) {
   if (parent && !parent->Alive()) Object::ThrowMissing();
   SceneObject& inserted = (parent ? *parent : StartScene()).Adopt(std::move(object));
+  inserted.TellReparented(Keep::LocalPlace);
   inserted.RefreshActivity();
   return inserted;
 }
