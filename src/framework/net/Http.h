@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
+
 namespace moonleaf {
 
-class Http {
+class Http : public Described {
  public:
   // The text is the body of the answer, or else what went wrong.
   using Callback = std::function<void(bool ok, const std::string& text)>;

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Object.h"
+#include "framework/net/NetMessage.h"
 
 namespace moonleaf {
 
 class Transport;
 
-class Network {
+class Network : public Described {
  public:
   // Types of the messages that the game itself sends to the scripts. Timers use 0 to -14, and
   // the server the positive numbers.
@@ -32,7 +34,7 @@ class Network {
   static void SetUp(const std::string& server, ScriptReader readScript);
 
   Network();
-  ~Network();
+  ~Network() override;
 
   // Hands the callback what has arrived before this call, in order. Messages wait for a callback.
   void Update();
@@ -50,7 +52,7 @@ class Network {
   bool ReConnect(const std::string& ip, int port);
   void Close();
 
-  // A message is its type, a little-endian u16 above 0, followed by its payload.
+  // Takes the bytes of a NetMessage. False if they are none, too many, or there is no session.
   bool Send(const Bytes& message);
   bool SendString(const std::string& text) { return Send(text); }
 
@@ -66,15 +68,10 @@ class Network {
   bool connected = false;
 
  private:
-  struct Message {
-    int type;
-    Bytes payload;
-  };
-
   void Drop(const std::string& reason);
 
   std::shared_ptr<Transport> transport_;
-  std::deque<Message> inbox_;
+  std::deque<NetMessage> inbox_;
   ReceivedCallback onReceived_;
 };
 
