@@ -23,7 +23,8 @@ std::string_view NameOf(const ClassInfo& type) {
   return type.Name().empty() ? "an undescribed class" : std::string_view(type.Name());
 }
 
-[[noreturn]] void RejectMember(const ClassInfo& type, std::string_view kind, std::string_view name) {
+[[noreturn]] void RejectMember(const ClassInfo& type, std::string_view kind,
+                               std::string_view name) {
   throw ValueError(fmt::format("{} has no {} '{}'", NameOf(type), kind, name));
 }
 

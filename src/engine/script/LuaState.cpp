@@ -1,7 +1,5 @@
 #include "engine/script/LuaState.h"
 
-#include <limits>
-
 #include "engine/core/EngineLog.h"
 #include "engine/core/Random.h"
 #include "engine/script/Classes.h"
@@ -63,7 +61,7 @@ LuaState::LuaState() : machine_(std::make_shared<lua::Machine>()) {
     lua::OpenStack(L);
     lua::OpenClasses(L);
   });
-  Load(kPrelude, "prelude").Call({Random::Range(0, std::numeric_limits<int>::max())});
+  Load(kPrelude, "prelude").Call({static_cast<std::int64_t>(Random::Game().Bits())});
 }
 
 LuaState::~LuaState() { machine_->Close(); }

@@ -23,7 +23,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
 
   void Close();
 
-  // The one way from C++ into Lua: runs `body` on an empty stack, and throws a LuaError if it fails.
+  // The one way from C++ into Lua: runs `body` on an empty stack, and throws a LuaError if it
+  // fails.
   void Enter(const std::function<void(lua_State*)>& body);
 
  private:

@@ -63,7 +63,8 @@ void Network::Update() {
   Receive();
   if (!onReceived_) return;
   for (const NetMessage& message : std::exchange(inbox_, {})) {
-    if (const auto callback = onReceived_) Guarded([&] { callback(message.type, message.payload); });
+    if (const auto callback = onReceived_)
+      Guarded([&] { callback(message.type, message.payload); });
   }
 }
 
@@ -102,7 +103,9 @@ bool Network::SendLineSync(const std::string& text) {
   return transport_ && transport_->SendLine(text);
 }
 
-std::string Network::ReadLineSync() { return transport_ ? transport_->ReadLine().value_or("") : ""; }
+std::string Network::ReadLineSync() {
+  return transport_ ? transport_->ReadLine().value_or("") : "";
+}
 
 void Network::Receive() {
   if (!transport_) return;
