@@ -43,7 +43,8 @@ const auto kPet = Describe<Pet>("Zoo.Pet")
                       .Method("Feed", [](Pet& pet, int food) { return pet.onFed(food); })
                       .Method("Bite", [](Pet&) { throw std::runtime_error("100% ouch"); });
 
-const auto kFox = Describe<Fox, Pet>("Zoo.Fox").Static("new", [] { return std::make_shared<Fox>(); });
+const auto kFox =
+    Describe<Fox, Pet>("Zoo.Fox").Static("new", [] { return std::make_shared<Fox>(); });
 
 const test::LuaSuite kSuite("engine/script/BridgeTest.lua");
 

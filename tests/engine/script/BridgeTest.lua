@@ -3,7 +3,7 @@ local Pet, Fox = Zoo.Pet, Zoo.Fox
 function tests.ReadsAndWritesInheritedFields()
   same(Pet.Mood, { Calm = 1, Angry = 3 })
   local fox = Fox()
-  local fields = { name = "a\0b", mood = Pet.Mood.Angry, tricks = { 3, 1 }, weights = { [7] = 0.5 } }
+  local fields = { name = "\0", mood = Pet.Mood.Angry, tricks = { 3, 1 }, weights = { [7] = 0.5 } }
   for name, value in pairs(fields) do
     fox[name] = value
     same(fox[name], value)
@@ -12,8 +12,8 @@ function tests.ReadsAndWritesInheritedFields()
 end
 
 function tests.EverythingComesBackAsItself()
-  local values = table.pack(nil, {}, print, Pet.Doubler(), coroutine.create(print), io.stdout, Fox(),
-    require("rapidjson").null, false, math.maxinteger, 1.0, nil)
+  local values = table.pack(nil, {}, print, Pet.Doubler(), coroutine.create(print), io.stdout,
+    Fox(), require("rapidjson").null, false, math.maxinteger, 1.0, nil)
   local echoed = table.pack(Pet.Echo(table.unpack(values, 1, values.n)))
   same(echoed, values)
   for i = 1, values.n do assert(rawequal(echoed[i], values[i]), i) end

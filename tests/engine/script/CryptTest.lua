@@ -39,7 +39,7 @@ end
 function tests.RefusesBadInput()
   raises("8 bytes", crypt.desencode, "short", "abc")
   raises("padding", crypt.desencode, K, "abc", 2)
-  for _, cipher in ipairs { "", "1234567", Y } do raises("cipher", crypt.desdecode, K, cipher) end
+  for _, cipher in ipairs { "", "1234567", K } do raises("cipher", crypt.desdecode, K, cipher) end
   for _, text in ipairs { "616", "6G", "6A" } do raises("hexadecimal", crypt.hexdecode, text) end
   for _, text in ipairs { "YWJjZ", "Y=I=" } do raises("Base64", crypt.base64decode, text) end
   raises("zero", crypt.dhexchange, ("\0"):rep(8))

@@ -79,8 +79,8 @@ function tests.RoundTrips()
 end
 
 function tests.DescribesProtocolsAndDefaults()
-  local sp = core.newproto(unhex("020000000000280000002400000002000000000001000000411500000011000000"
-    .. "050000000200060002000400010000007815000000110000000500000008000200010004000100000070"))
+  local sp = core.newproto(unhex("0200000000002800000024000000020000000000010000004115000000110000"
+    .. "00050000000200060002000400010000007815000000110000000500000008000200010004000100000070"))
   local tag, request, response = core.protocol(sp, "p")
   same({ tag, request, (core.protocol(sp, 3)) }, { 3, core.querytype(sp, "A"), "p" })
   same({ core.encode(response), core.decode(response, "") }, { "" })

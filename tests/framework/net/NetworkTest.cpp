@@ -21,7 +21,7 @@ struct NetworkTest : testing::Test {
     Network::Instance = std::make_shared<Network>();
     Run(R"(
       net, seen = Network.Instance, ""
-      function note(a, b) seen = seen .. ("(%s %s)"):format(a, b) end
+      function note(a, b) seen = seen .. ("<%s %s>"):format(a, b) end
       function send(type, payload) return net:Send(("<I2"):pack(type) .. payload) end
       net:SetOnReceivedCallback(note))");
   }
@@ -59,8 +59,8 @@ TEST_F(NetworkTest, TypedCallsArriveInTheNextPumpEvenIfOneRaises) {
   Network::Instance->StartGame();
   Network::Instance->RequestRevive(3);
   Network::Instance->UpdateLuaTimer(-14);
-  EXPECT_EQ(Pump(), "(-100 )(-102 3)(-14 )");
-  EXPECT_EQ(Pump(), "(-100 )(-102 3)(-14 )(-101 )");
+  EXPECT_EQ(Pump(), "<-100 ><-102 3><-14 >");
+  EXPECT_EQ(Pump(), "<-100 ><-102 3><-14 ><-101 >");
 }
 
 TEST_F(NetworkTest, TheEmbeddedServerActsInsideTheSendAndAnswersInThePump) {
@@ -74,7 +74,7 @@ TEST_F(NetworkTest, TheEmbeddedServerActsInsideTheSendAndAnswersInThePump) {
     end)"}});
   EXPECT_TRUE(Holds("not send(8, 'early') and net:Connect() and send(8, 'ab') and seen == ''"));
   EXPECT_EQ(Store::GetString("last"), "ab");
-  EXPECT_EQ(Pump(), "(7 6162)");
+  EXPECT_EQ(Pump(), "<7 6162>");
 
   test::ExpectError("Server/Main:6: A message's type");
   EXPECT_TRUE(Holds("not send(1, '') and not send(0, '') and not net:Send('x') and net.connected"));
@@ -100,7 +100,7 @@ TEST_F(NetworkTest, TalksOverTcpUntilDroppedOrGarbled) {
     if (ending.empty()) server.HangUp();
     EXPECT_TRUE(PumpUntil([&] { return !Network::Instance->connected; }));
   }
-  EXPECT_EQ(Pump(), "(5 ok)(5 ok)");
+  EXPECT_EQ(Pump(), "<5 ok><5 ok>");
   EXPECT_EQ(test::CountLogged("The session has ended"), 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(NetworkTest, ACallbackMayReplaceTheInstance) {
          end)
          net:StartGame()
          net:StartGame())");
-  EXPECT_EQ(Pump(), "(still here)(still here)");
+  EXPECT_EQ(Pump(), "<still here><still here>");
 }
 
 TEST_F(NetworkTest, HttpReportsOnceAndNeverOpensFiles) {
@@ -126,7 +126,7 @@ TEST_F(NetworkTest, HttpReportsOnceAndNeverOpensFiles) {
          end)
          assert(seen == ""))");
   EXPECT_TRUE(PumpUntil([&] { return Holds("seen:find('last') ~= nil"); }));
-  EXPECT_EQ(Pump(), "(false Not an HTTP address: /etc/passwd)(true thanks)(false last)");
+  EXPECT_EQ(Pump(), "<false Not an HTTP address: /etc/passwd><true thanks><false last>");
   EXPECT_EQ(server.Requests().at(0).body, "{}");
 }
 
