@@ -51,6 +51,8 @@ class Application {
   // The same on every run, but of no use for recognising the machine elsewhere.
   static std::string DeviceId();
   static std::string GraphicsDevice();
+  static std::size_t MemoryInUse();  // Bytes of heap.
+  static bool IsMainThread();
 
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);

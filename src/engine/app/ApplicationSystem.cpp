@@ -1,9 +1,11 @@
 // What the application learns from the operating system.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/Crypto.h"
@@ -11,6 +13,8 @@
 
 namespace moonleaf {
 namespace {
+
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 // The first of the variables that has a value.
 std::string Environment(std::initializer_list<const char*> names) {
@@ -65,5 +69,12 @@ std::string Application::DeviceId() {
 }
 
 std::string Application::GraphicsDevice() { return Display::DriverName(); }
+
+std::size_t Application::MemoryInUse() {
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+bool Application::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 }  // namespace moonleaf

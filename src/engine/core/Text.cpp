@@ -31,11 +31,8 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyPiece
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines = Split(text, '\n');
+  std::vector<std::string> lines = Split(Replace(Replace(text, "\r\n", "\n"), "\r", "\n"), '\n');
   if (lines.back().empty()) lines.pop_back();
-  for (std::string& line : lines) {
-    if (line.ends_with('\r')) line.pop_back();
-  }
   return lines;
 }
 

@@ -13,7 +13,7 @@ enum class EmptyPieces { Keep, Drop };
 std::vector<std::string> Split(std::string_view text, char separator,
                                EmptyPieces empty = EmptyPieces::Keep);
 
-// Lines end in LF or CR LF. A final line end opens no further line.
+// Lines end in LF, CR LF or CR. A final line end opens no further line.
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Joins texts or integers.
