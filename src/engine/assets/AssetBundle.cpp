@@ -122,7 +122,9 @@ LoadRequest<Asset> AssetBundle::LoadAssetAsync(std::string name) {
 }
 
 std::set<std::string> AssetBundle::FindDependencies() {
-  for (Entry& entry : entries_) Decode(entry);
+  for (Entry& entry : entries_) {
+    if (AssetKind::Named(entry.kind)) Decode(entry);
+  }
   return dependencies_;
 }
 
