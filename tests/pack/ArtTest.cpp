@@ -8,13 +8,15 @@ namespace {
 
 std::vector<DrawnSprite> Draw(const std::string& attributes, const std::string& body) {
   const test::TempFolder folder;
-  WriteFile(folder / "a.svg", "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
+  WriteFile(folder / "a.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
   return DrawSvg(folder / "a.svg", "a");
 }
 
 TEST(Art, ASpriteIsItsViewBoxWithStraightAlpha) {
-  auto [sprite, picture] = Draw("viewBox='-10 -20 20 30' width='5' height='7.5' data-pivot='0 0' data-border='1 2 3 4'",
-                                "<rect width='10' height='10' fill='red' opacity='0.5'/>")[0];
+  auto [sprite, picture] =
+      Draw("viewBox='-10 -20 20 30' width='5' height='7.5' data-pivot='0 0' data-border='1 2 3 4'",
+           "<rect width='10' height='10' fill='red' opacity='0.5'/>")[0];
   EXPECT_EQ(sprite.size, Vec2(20, 30));
   EXPECT_EQ(sprite.pivot, Vec2(10, 20));
   EXPECT_EQ(sprite.border.bottom, 4);
@@ -42,7 +44,8 @@ TEST(Art, PartsOfASheetAreTrimmedAndKeepTheirPlace) {
 
 TEST(Art, AnAtlasGrowsPagesAndKeepsSpritesApart) {
   std::vector<DrawnSprite> sprites;
-  for (const auto& [width, height] : {std::pair{2300, 4}, {1100, 1030}, {1200, 1030}, {9, 9}, {9, 7}}) {
+  for (const auto& [width, height] :
+       {std::pair{2300, 4}, {1100, 1030}, {1200, 1030}, {9, 9}, {9, 7}}) {
     sprites.push_back({{.name = std::to_string(sprites.size())}, Picture(width, height)});
   }
   const PackedAtlas atlas = BuildAtlas(std::move(sprites));

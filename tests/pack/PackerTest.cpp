@@ -41,7 +41,9 @@ std::string ShelfWith(const std::string& fields) {
 
 class PackerTest : public testing::Test {
  protected:
-  void Put(const std::string& path, std::string_view text) { WriteFile(options_.source / path, text); }
+  void Put(const std::string& path, std::string_view text) {
+    WriteFile(options_.source / path, text);
+  }
   Bytes Packed(const std::string& path) { return ReadFile(options_.out / path).value(); }
   pack::Report Pack() { return pack::Pack(options_); }
 
@@ -49,7 +51,9 @@ class PackerTest : public testing::Test {
     return AssetBundle::LoadFromFile(options_.out / "Bundles/Android" / name);
   }
   std::vector<std::string> DependenciesOf(const std::string& name) {
-    return Open("Android")->LoadAsset<AssetBundleManifest>("AssetBundleManifest")->GetAllDependencies(name);
+    return Open("Android")
+        ->LoadAsset<AssetBundleManifest>("AssetBundleManifest")
+        ->GetAllDependencies(name);
   }
 
   test::TempFolder folder_;
@@ -66,7 +70,8 @@ TEST_F(PackerTest, NamesLeadToTheAssetsOfDependencies) {
   ASSERT_THAT(Pack().errors, IsEmpty());
 
   const std::vector<std::string> needs = DependenciesOf("outer.ab");
-  EXPECT_THAT(needs, ElementsAre("icon/skill/box.ab", "sounds/hum.ab", "uiatlas/props.ab", "things/inner.ab"));
+  EXPECT_THAT(needs, ElementsAre("icon/skill/box.ab", "sounds/hum.ab", "uiatlas/props.ab",
+                                 "things/inner.ab"));
   std::vector<std::shared_ptr<AssetBundle>> held;
   for (const std::string& name : needs) held.push_back(Open(name));
   const auto outer = Open("outer.ab")->LoadAsset<Template>("outer");
@@ -86,7 +91,9 @@ TEST_F(PackerTest, AnAtlasThatIsNotLoadedComesFromTheHandler) {
   AssetBundle::SetAtlasRequestHandler([&](const std::string& tag, const auto& answer) {
     if (atlas && tag == atlas->Tag()) answer(atlas);
   });
-  const auto sprite = [&] { return Open("ui/box.ab")->LoadAsset<Template>("box")->Root().Get<Shelf>()->sprite; };
+  const auto sprite = [&] {
+    return Open("ui/box.ab")->LoadAsset<Template>("box")->Root().Get<Shelf>()->sprite;
+  };
   EXPECT_EQ(sprite(), atlas->GetSprite("box"));
   atlas.reset();
   EXPECT_FALSE(sprite());
@@ -149,7 +156,8 @@ TEST_F(PackerTest, EnciphersTablesAndCompilesScripts) {
   options_.keyText = "abcd";
   ASSERT_THAT(Pack().errors, IsEmpty());
   const Bytes cipher = FromBase64(Packed("Setting/Bio.csv")).value();
-  EXPECT_EQ(FromUtf16Le(TableCipher("abcd", kTableVectorText).Decrypt(cipher).value()), "Id\tName\n1\t忍\n");
+  EXPECT_EQ(FromUtf16Le(TableCipher("abcd", kTableVectorText).Decrypt(cipher).value()),
+            "Id\tName\n1\t忍\n");
   EXPECT_THAT([&] { LuaState().Run(Packed("Lua/UI/Main.luac"), "other"); },
               testing::ThrowsMessage<std::exception>(HasSubstr("Lua/UI/Main.lua:2")));
 }
@@ -166,10 +174,12 @@ TEST_F(PackerTest, TheServerOffersWhatItsListsSay) {
   };
   for (const std::string platform : {"Linux", "Android", "iOS", "Windows", "MacOS"}) {
     const std::string bundles = "Bundles/" + platform;
-    EXPECT_EQ(Packed(bundles + "/filelist.txt"), line(bundles, platform) + line(bundles, "monster/oni.ab"));
+    EXPECT_EQ(Packed(bundles + "/filelist.txt"),
+              line(bundles, platform) + line(bundles, "monster/oni.ab"));
     EXPECT_EQ(Packed(platform + "-version.txt"),
               line("", "lua.zip") + line("", "setting.zip") + line(bundles, "filelist.txt"));
-    EXPECT_EQ(ReadFile(options_.cdn / (platform + "-version.txt")), Packed(platform + "-version.txt"));
+    EXPECT_EQ(ReadFile(options_.cdn / (platform + "-version.txt")),
+              Packed(platform + "-version.txt"));
   }
   EXPECT_THAT(Archive(options_.cdn / "lua.zip").EntryNames(), ElementsAre("UI/Main.luac"));
   EXPECT_EQ(Archive(options_.cdn / "setting.zip").Read("I18N/en.txt"), "a=b");

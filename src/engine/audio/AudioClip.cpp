@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/AssetKind.h"
 #include "engine/core/LittleEndian.h"
 
 namespace moonleaf {
@@ -49,6 +50,10 @@ float LengthOf(std::string_view ogg) {
   while (!page.isLast) page = TakePage(ogg);
   return static_cast<float>(page.samplesSoFar) / sampleRate;
 }
+
+const AssetKind kClip("clip", ClassOf<AudioClip>(), "Sounds/", [](PackedAsset packed) {
+  return std::make_shared<AudioClip>(packed.name, std::move(packed.bytes));
+});
 
 }  // namespace
 

@@ -29,7 +29,8 @@ void Cache::Prune() const {
   const auto limit = fs::file_time_type::clock::now() - std::chrono::weeks(1);
   std::error_code noFolder;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, noFolder)) {
-    if (entry.path().extension() == kExtension && entry.last_write_time() < limit) fs::remove(entry);
+    if (entry.path().extension() == kExtension && entry.last_write_time() < limit)
+      fs::remove(entry);
   }
 }
 

@@ -18,7 +18,8 @@ void EmbedAtlases(const Project& project, Project::Bundle& window) {
   if (!names.IsString()) return;
   for (const std::string& name : Split(ToLower(names.AsString()), ',', EmptyPieces::Drop)) {
     if (std::ranges::count(kCommonAtlases, name) > 0) continue;
-    const auto atlas = project.bundles.find(AssetAddress::OfPath(std::string(kAtlasFolder) + name).bundle);
+    const auto atlas =
+        project.bundles.find(AssetAddress::OfPath(std::string(kAtlasFolder) + name).bundle);
     if (atlas == project.bundles.end()) {
       throw std::runtime_error(fmt::format("atals_arr: there is no atlas \"{}\"", name));
     }

@@ -15,11 +15,13 @@ void Project::AddFile(const std::string& path, Bytes bytes) {
 
 void Project::AddAsset(const std::string& source, const AssetAddress& address,
                        std::string_view kind, Bytes bytes) {
-  if (Contains(address.bundle, ",")) throw std::runtime_error("file lists allow no comma in a name");
+  if (Contains(address.bundle, ","))
+    throw std::runtime_error("file lists allow no comma in a name");
   const std::scoped_lock lock(mutex_);
   const auto [bundle, isNew] = bundles.try_emplace(address.bundle, source);
   if (!isNew) {
-    throw std::runtime_error(fmt::format("{} also makes {}", bundle->second.source, address.bundle));
+    throw std::runtime_error(
+        fmt::format("{} also makes {}", bundle->second.source, address.bundle));
   }
   bundle->second.entries[fmt::format("{}.{}", address.name, kind)] = std::move(bytes);
 }
@@ -30,7 +32,8 @@ void Project::Attempt(const std::string& source, const std::function<void()>& st
   } catch (const std::exception& error) {
     const std::string_view text = error.what();
     const std::scoped_lock lock(mutex_);
-    errors.push_back(text.starts_with(source) ? std::string(text) : fmt::format("{}: {}", source, text));
+    errors.push_back(text.starts_with(source) ? std::string(text)
+                                              : fmt::format("{}: {}", source, text));
   }
 }
 

@@ -56,7 +56,8 @@ Release::Release(const std::map<std::string, Bytes>& files,
     const std::string list = Listed(platform, manifest) + bundleLines;
     common.files[InFolderOf(platform, platform)] = manifest;
     common.files[InFolderOf(platform, "filelist.txt")] = list;
-    common.files[fmt::format("{}-version.txt", platform)] = archiveLines + Listed("filelist.txt", list);
+    common.files[fmt::format("{}-version.txt", platform)] =
+        archiveLines + Listed("filelist.txt", list);
   }
 
   game = common;

@@ -1,7 +1,8 @@
 // Lays the packed content out for the game and for a download server.
 //
 // Every platform looks for its bundles in Bundles/<platform>/ and for a manifest and a version file
-// of its own name. The bundles are the same for all, so one folder holds them and the others link to it.
+// of its own name. The bundles are the same for all, so one folder holds them and the others link
+// to it.
 #pragma once
 
 #include "Tree.h"

@@ -17,7 +17,9 @@ Sources::Sources(const Path& folder) : folder_(folder) {
   }
 }
 
-bool Sources::IsHelper(std::string_view path) { return path.starts_with('_') || Contains(path, "/_"); }
+bool Sources::IsHelper(std::string_view path) {
+  return path.starts_with('_') || Contains(path, "/_");
+}
 
 const Bytes& Sources::Read(const std::string& path) const {
   const auto found = files_.find(path);

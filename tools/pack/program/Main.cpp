@@ -7,10 +7,14 @@
 int main(int argc, char** argv) {
   moonleaf::pack::Options options;
   CLI::App app("Turns the sources of the content into the files that the game reads.");
-  app.add_option("SOURCE", options.source, "The content folder")->required()->check(CLI::ExistingDirectory);
+  app.add_option("SOURCE", options.source, "The content folder")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("OUT", options.out, "Where the packed content goes")->required();
-  app.add_option("--cdn", options.cdn, "Also write the tree that a download server offers")->type_name("DIR");
-  app.add_option("--cache", options.cache, "Where to keep rendered art and sound")->type_name("DIR");
+  app.add_option("--cdn", options.cdn, "Also write the tree that a download server offers")
+      ->type_name("DIR");
+  app.add_option("--cache", options.cache, "Where to keep rendered art and sound")
+      ->type_name("DIR");
   app.add_option("--key", options.keyText, "The tables' cipher key, four characters");
   app.add_option("--vector", options.vectorText, "The tables' cipher vector, four characters");
   CLI11_PARSE(app, argc, argv);

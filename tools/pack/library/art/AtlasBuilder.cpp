@@ -23,8 +23,8 @@ bool Place(Rects& rects, int width, int height) {
   return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 }
 
-// Removes and returns the rectangles of the next page, which is the smallest square that takes them all or
-// else a full page.
+// Removes and returns the rectangles of the next page, which is the smallest square that takes them
+// all or else a full page.
 Rects TakePage(Rects& waiting) {
   int side = kLeastSide;
   while (side < kPageSide && !Place(waiting, side, side)) side *= 2;

@@ -25,7 +25,8 @@ Picture Picture::Cut(Area area) const {
   Picture cut(area.width, area.height);
   for (int y = 0; y < area.height; ++y) {
     const int row = std::clamp(area.y + y, 0, height_ - 1);
-    for (int x = 0; x < area.width; ++x) cut.At(x, y) = At(std::clamp(area.x + x, 0, width_ - 1), row);
+    for (int x = 0; x < area.width; ++x)
+      cut.At(x, y) = At(std::clamp(area.x + x, 0, width_ - 1), row);
   }
   return cut;
 }

@@ -43,10 +43,12 @@ class Outline {
   const std::vector<std::string>& Groups() const { return groups_; }
 
   template <size_t Count>
-  std::array<float, Count> Numbers(const std::string& name, std::array<float, Count> numbers) const {
+  std::array<float, Count> Numbers(const std::string& name,
+                                   std::array<float, Count> numbers) const {
     if (!root_.contains(name)) return numbers;
     const auto words = Split(Replace(root_.at(name), ",", " "), ' ', EmptyPieces::Drop);
-    if (words.size() != Count || !std::ranges::all_of(words, [](auto& word) { return ParseFloat(word).has_value(); })) {
+    if (words.size() != Count ||
+        !std::ranges::all_of(words, [](auto& word) { return ParseFloat(word).has_value(); })) {
       throw std::runtime_error(fmt::format("{}: expected {} number(s)", name, Count));
     }
     std::ranges::transform(words, numbers.begin(), [](auto& word) { return *ParseFloat(word); });
@@ -111,7 +113,8 @@ class Drawing {
   std::vector<DrawnSprite> Sprites(const std::string& name) const {
     if (!outline_.IsSheet()) return {Whole(name)};
     std::vector<DrawnSprite> parts;
-    for (const std::string& id : outline_.Groups()) parts.push_back(Part(name + "/" + id, "#" + id));
+    for (const std::string& id : outline_.Groups())
+      parts.push_back(Part(name + "/" + id, "#" + id));
     if (parts.empty()) throw std::runtime_error("data-sheet: no top-level group has an id");
     return parts;
   }
@@ -149,14 +152,17 @@ class Drawing {
   Bounds Reach(const std::string& id) const {
     const RsvgRectangle viewport = Viewport();
     RsvgRectangle ink{};
-    Checked(rsvg_handle_get_geometry_for_layer, handle_.get(), id.c_str(), &viewport, &ink, nullptr);
+    Checked(rsvg_handle_get_geometry_for_layer, handle_.get(), id.c_str(), &viewport, &ink,
+            nullptr);
     const Bounds box{Vec2(ink.x, ink.y), Vec2(ink.x + ink.width, ink.y + ink.height)};
     const Bounds reach = box.Grown(2 + kBlurShare * std::max(box.Size().x, box.Size().y));
     return {glm::floor(reach.min * scale_) / scale_, glm::ceil(reach.max * scale_) / scale_};
   }
 
   // With this viewport a unit of the drawing is a unit of the canvas.
-  RsvgRectangle Viewport() const { return {view_.min.x, view_.min.y, view_.Size().x, view_.Size().y}; }
+  RsvgRectangle Viewport() const {
+    return {view_.min.x, view_.min.y, view_.Size().x, view_.Size().y};
+  }
 
   // Draws one element, or all when there is no id.
   Picture Draw(const Bounds& area, glm::ivec2 texels, const char* id) const {

@@ -25,7 +25,8 @@ Value FlatSkeleton(const Sources& sources, const Value& source, int chain) {
   const Value base = Within("extends", [&] {
     const std::string& name = source["extends"].AsString();
     if (chain >= kLongestChain) throw ValueError(name + " extends itself");
-    return FlatSkeleton(sources, ReadBase(sources, "Skeleton/" + name + ".skeleton.json"), chain + 1);
+    return FlatSkeleton(sources, ReadBase(sources, "Skeleton/" + name + ".skeleton.json"),
+                        chain + 1);
   });
   ValueMap members = Merged(base, source).AsMap();
   SetMember(members, "extends", {});
@@ -55,7 +56,8 @@ void PackScene(Project& project, const std::string& path) {
 
 void PackSkeleton(Project& project, const std::string& path) {
   const Value source = ParseJson(project.sources.Read(path));
-  project.AddAsset(path, AddressOf(path), "skeleton", ToJson(FlatSkeleton(project.sources, source, 0)));
+  project.AddAsset(path, AddressOf(path), "skeleton",
+                   ToJson(FlatSkeleton(project.sources, source, 0)));
 }
 
 }  // namespace moonleaf::pack

@@ -10,7 +10,8 @@ void PackTable(Project& project, const std::string& path) {
 }
 
 void PackScript(Project& project, const std::string& path) {
-  project.AddFile(path + "c", LuaState::Compile(WithoutByteOrderMark(project.sources.Read(path)), path));
+  project.AddFile(path + "c",
+                  LuaState::Compile(WithoutByteOrderMark(project.sources.Read(path)), path));
 }
 
 void PackPlainFile(Project& project, const std::string& path) {

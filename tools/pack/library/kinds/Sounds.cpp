@@ -12,7 +12,9 @@ void PackSound(Project& project, const std::string& path, Bytes (*render)(std::s
 
 }  // namespace
 
-void PackRecipe(Project& project, const std::string& path) { PackSound(project, path, RenderRecipe); }
+void PackRecipe(Project& project, const std::string& path) {
+  PackSound(project, path, RenderRecipe);
+}
 void PackTune(Project& project, const std::string& path) { PackSound(project, path, RenderTune); }
 
 }  // namespace moonleaf::pack

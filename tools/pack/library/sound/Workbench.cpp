@@ -44,7 +44,8 @@ std::string Workbench::Run(Words command) const {
   posix_spawn_file_actions_init(&setUp);
   posix_spawn_file_actions_addchdir_np(&setUp, folder_.c_str());
   posix_spawn_file_actions_addopen(&setUp, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&setUp, STDOUT_FILENO, kPrinted, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&setUp, STDOUT_FILENO, kPrinted, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawn_file_actions_adddup2(&setUp, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = 0;
   const int error = posix_spawnp(&child, arguments[0], &setUp, nullptr, arguments.data(), environ);
