@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
@@ -13,6 +14,7 @@ namespace {
 void Step() {
   Schedule::Run(Phase::Step);
   Schedule::StartNewcomers();
+  Physics::Step();
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void RunFrame(double seconds) {
   while (Time::TakeStep()) Step();
   Schedule::Run(Phase::Update);
   Tasks::Resume();
+  Physics::Interpolate();
   Schedule::Run(Phase::Animate);
   Schedule::Run(Phase::LateUpdate);
   Schedule::StartNewcomers();

@@ -1,0 +1,37 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace moonleaf {
+
+constinit std::array<ColliderIndex::Layer, Layers::kCount> ColliderIndex::layers_;
+
+void ColliderIndex::Add(Collider& collider) {
+  collider.filedLayer_ = collider.Owner().Layer();
+  Layer& layer = layers_[collider.filedLayer_];
+  collider.filedSlot_ = static_cast<int>(layer.entries.size());
+  layer.entries.push_back({{}, &collider});
+  layer.stale = true;
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+  auto& entries = layers_[collider.filedLayer_].entries;
+  entries.back().collider->filedSlot_ = collider.filedSlot_;
+  entries[collider.filedSlot_] = entries.back();
+  entries.pop_back();
+}
+
+void ColliderIndex::Update(Collider& collider) {
+  if (collider.filedLayer_ != collider.Owner().Layer()) {
+    Remove(collider);
+    Add(collider);
+  }
+  layers_[collider.filedLayer_].stale = true;
+}
+
+void ColliderIndex::Refresh(Layer& layer) {
+  for (Entry& entry : layer.entries) entry.bounds = entry.collider->GetBounds();
+  layer.stale = false;
+}
+
+}  // namespace moonleaf

@@ -1,0 +1,132 @@
+#include "engine/physics/Contacts.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace moonleaf {
+namespace {
+
+struct Pair {
+  std::uint64_t key;  // both serials; its order is the order of the callbacks
+  Ref<Collider> older;
+  Ref<Collider> newer;
+};
+
+struct Bump {
+  Ref<Collider> moving;
+  RaycastHit hit;
+};
+
+constinit std::vector<Pair> pairs;
+constinit std::vector<Pair> earlierPairs;
+constinit std::vector<Bump> bumps;
+
+template <class Notice>
+void TellObject(SceneObject& object, const Collider& other, Notice notice) {
+  for (int i = 0; i < object.ComponentCount() && object.ActiveInScene() && other.Alive(); ++i) {
+    Guarded([&] { notice(object.ComponentAt(i)); });
+  }
+}
+
+template <class Notice>
+void Tell(const Collider& collider, const Collider& other, Notice notice) {
+  const RigidBody* body = collider.Body();
+  TellObject(collider.Owner(), other, notice);
+  if (body && &body->Owner() != &collider.Owner()) TellObject(body->Owner(), other, notice);
+}
+
+void TellBoth(const Pair& pair, void (Component::*hook)(Collider&)) {
+  Collider &a = *pair.older, &b = *pair.newer;
+  Tell(a, b, [&](Component& component) { (component.*hook)(b); });
+  Tell(b, a, [&](Component& component) { (component.*hook)(a); });
+}
+
+bool Runs(Ref<Collider> collider) { return collider && collider->IsRunning(); }
+
+// Tells whether keys are in a sorted list. They must be asked for in rising order.
+class PairCursor {
+ public:
+  explicit PairCursor(std::span<const Pair> sorted) : rest_(sorted) {}
+
+  bool Has(std::uint64_t key) {
+    while (!rest_.empty() && rest_.front().key < key) rest_ = rest_.subspan(1);
+    return !rest_.empty() && rest_.front().key == key;
+  }
+
+ private:
+  std::span<const Pair> rest_;
+};
+
+void ReportCollisions() {
+  for (const auto& [moving, hit] : bumps) {
+    if (!Runs(moving) || !Runs(hit.collider)) continue;
+    const Collider &a = *moving, &b = *hit.collider;
+    const Collision forA{hit.collider, hit.point, hit.normal}, forB{moving, hit.point, -hit.normal};
+    Tell(a, b, [&](Component& component) { component.OnCollisionEnter(forA); });
+    Tell(b, a, [&](Component& component) { component.OnCollisionEnter(forB); });
+  }
+  bumps.clear();
+}
+
+void ReportExits() {
+  PairCursor now(pairs);
+  for (const Pair& pair : earlierPairs) {
+    if (!now.Has(pair.key) && pair.older && pair.newer) TellBoth(pair, &Component::OnTriggerExit);
+  }
+}
+
+void ReportEntriesAndStays() {
+  PairCursor before(earlierPairs);
+  for (Pair& pair : pairs) {
+    const bool stays = before.Has(pair.key);
+    if (Runs(pair.older) && Runs(pair.newer)) {
+      TellBoth(pair, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+    } else if (!stays) {
+      pair.older = nullptr;  // an earlier callback switched it off: no entry, and so no exit
+    }
+  }
+}
+
+}  // namespace
+
+void Contacts::NoteCollision(Collider& moving, const RaycastHit& hit) {
+  bumps.push_back({moving, hit});
+}
+
+void Contacts::Report() {
+  std::swap(pairs, earlierPairs);
+  pairs.clear();
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (ColliderIndex::OnLayer(layer).empty()) continue;
+    for (int other = layer; other < Layers::kCount; ++other) {
+      if (Physics::LayersMet(layer).Has(other)) FindTriggerPairs(layer, other);
+    }
+  }
+  std::ranges::sort(pairs, {}, &Pair::key);
+
+  ReportCollisions();
+  ReportExits();
+  ReportEntriesAndStays();
+}
+
+void Contacts::FindTriggerPairs(int layer, int otherLayer) {
+  auto few = ColliderIndex::OnLayer(layer), many = ColliderIndex::OnLayer(otherLayer);
+  if (few.size() > many.size()) std::swap(few, many);
+  for (const ColliderIndex::Entry& entry : few) {
+    if (layer == otherLayer) many = many.subspan(1);
+    ColliderIndex::Near(entry.bounds, many,
+                        [&](Collider& other) { ConsiderPair(*entry.collider, other); });
+  }
+}
+
+void Contacts::ConsiderPair(Collider& a, Collider& b) {
+  // Two without a body count as having the same.
+  if (!(a.isTrigger || b.isTrigger) || a.body_ == b.body_ || !a.IsTouching(b)) return;
+  const auto [older, newer] = a.serial_ < b.serial_ ? std::pair(&a, &b) : std::pair(&b, &a);
+  pairs.push_back({std::uint64_t{older->serial_} << 32 | newer->serial_, older, newer});
+}
+
+}  // namespace moonleaf
