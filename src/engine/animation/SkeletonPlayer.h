@@ -38,6 +38,12 @@ struct TrackEntry {
   bool IsComplete() const { return time >= Duration(); }
 };
 
+// A bone that the game holds at a place in the skeleton's space, in design pixels.
+struct BonePin {
+  int bone;
+  Vec2 position;
+};
+
 class SkeletonPlayer {
  public:
   static constexpr int kTrackCount = 4;
@@ -63,6 +69,9 @@ class SkeletonPlayer {
   void ClearTracks();
   // Null on a clear track.
   const TrackEntry* Current(int track) const;
+
+  // Calls back once, the next time that an animation of this name completes on the track.
+  void WhenComplete(int track, std::string_view name, Action callback);
 
   // The length of the fade between two animations. Names that the skeleton lacks are ignored.
   void SetMix(std::string_view from, std::string_view to, float seconds);
@@ -106,10 +115,6 @@ class SkeletonPlayer {
     const SkeletonAnimation* to;
     float seconds;
   };
-  struct Pin {
-    int bone;
-    Vec2 position;
-  };
 
   Track& TrackAt(int track);
   const SkeletonAnimation& Require(std::string_view name) const;
@@ -122,7 +127,7 @@ class SkeletonPlayer {
   std::shared_ptr<const SkeletonData> data_;
   Track tracks_[kTrackCount];
   std::vector<Mix> mixes_;
-  std::vector<Pin> pins_;
+  std::vector<BonePin> pins_;
 };
 
 }  // namespace moonleaf

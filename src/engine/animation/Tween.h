@@ -35,12 +35,18 @@ class Tween {
   static Tween Progress(const Object& target, float seconds, std::function<void(float)> apply,
                         Action begin = {});
   // Takes any number, vector or colour from what `get` gives to `end`.
-  template <class T, class Get, class Set>
+  template <class T, std::invocable Get, class Set>
   static Tween To(const Object& target, Get get, Set set, T end, float seconds) {
     const auto start = std::make_shared<T>();
     return Progress(
         target, seconds, [=](float t) { set(t == 1 ? end : Lerp(*start, end, t)); },
         [=] { *start = get(); });
+  }
+  // The same through a getter and a setter of the target.
+  template <class Target, class Class, class T>
+  static Tween To(Target& target, T (Class::*get)() const, void (Class::*set)(T), T end,
+                  float seconds) {
+    return To(target, std::bind_front(get, &target), std::bind_front(set, &target), end, seconds);
   }
 
   static Tween Move(SceneObject& object, Vec2 end, float seconds);

@@ -1,5 +1,6 @@
 #include "engine/app/Frame.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
@@ -26,6 +27,7 @@ void RunFrame(double seconds) {
   Schedule::Run(Phase::Update);
   Tasks::Resume();
   Physics::Interpolate();
+  Tween::AdvanceAll();
   Schedule::Run(Phase::Animate);
   Schedule::Run(Phase::LateUpdate);
   Schedule::StartNewcomers();

@@ -1,0 +1,54 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonBindings.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/core/Json.h"
+#include "engine/render/Sprite.h"
+
+namespace moonleaf {
+namespace {
+
+const auto kSkeletonData = Describe<SkeletonData, Asset>("SkeletonData");
+
+const AssetKind kSkeleton("skeleton", ClassOf<SkeletonData>(), "Skeleton/", [](PackedAsset packed) {
+  const auto findSprite = [&](const std::string& name) { return packed.Find<Sprite>(name); };
+  return std::make_shared<SkeletonData>(packed.name, ParseJson(packed.bytes), findSprite);
+});
+
+const auto kSkeletonRenderer = DescribeSkeleton<SkeletonRenderer, Renderer>("SkeletonRenderer")
+                                   .Field("color", &SkeletonRenderer::color)
+                                   .Field("_FillPhase", &SkeletonRenderer::fillPhase)
+                                   .Field("_FillColor", &SkeletonRenderer::fillColor);
+
+const auto kParticleSystem = Describe<ParticleSystem, Renderer>("ParticleSystem")
+                                 .Field("playOnCreate", &ParticleSystem::playOnCreate)
+                                 .Field("looping", &ParticleSystem::looping)
+                                 .Field("unscaledTime", &ParticleSystem::unscaledTime)
+                                 .Field("delay", &ParticleSystem::delay)
+                                 .Field("duration", &ParticleSystem::duration)
+                                 .Field("burst", &ParticleSystem::burst)
+                                 .Field("rate", &ParticleSystem::rate)
+                                 .Field("lifetime", &ParticleSystem::lifetime)
+                                 .Field("speed", &ParticleSystem::speed)
+                                 .Field("size", &ParticleSystem::size)
+                                 .Field("rotation", &ParticleSystem::rotation)
+                                 .Field("spin", &ParticleSystem::spin)
+                                 .Field("direction", &ParticleSystem::direction)
+                                 .Field("spread", &ParticleSystem::spread)
+                                 .Field("radius", &ParticleSystem::radius)
+                                 .Field("area", &ParticleSystem::area)
+                                 .Field("colors", &ParticleSystem::colors)
+                                 .Field("gravity", &ParticleSystem::gravity)
+                                 .Field("drag", &ParticleSystem::drag)
+                                 .Field("worldSpace", &ParticleSystem::worldSpace)
+                                 .Field("sprite", &ParticleSystem::sprite)
+                                 .Field("stretch", &ParticleSystem::stretch)
+                                 .Field("alignToVelocity", &ParticleSystem::alignToVelocity)
+                                 .Field("additive", &ParticleSystem::additive)
+                                 .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
+                                 .Field("colorOverLife", &ParticleSystem::colorOverLife)
+                                 .Property("isPlaying", &ParticleSystem::IsPlaying)
+                                 .Method("Play", &ParticleSystem::Play);
+
+}  // namespace
+}  // namespace moonleaf
