@@ -122,9 +122,7 @@ LoadRequest<Asset> AssetBundle::LoadAssetAsync(std::string name) {
 }
 
 std::set<std::string> AssetBundle::FindDependencies() {
-  for (Entry& entry : entries_) {
-    if (AssetKind::Named(entry.kind)) Decode(entry);
-  }
+  for (Entry& entry : entries_) Decode(entry);
   return dependencies_;
 }
 
