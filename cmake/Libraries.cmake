@@ -3,7 +3,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-find_library(BOX2D box2d REQUIRED)
 find_library(LPEG liblua5.4-lpeg.a REQUIRED)
 
 # moonleaf_library(name module...): the target lib::name for some pkg-config modules. Their other
@@ -20,5 +19,5 @@ moonleaf_library(data sqlite3 libzip nettle)
 moonleaf_library(curl libcurl)
 moonleaf_library(lua lua5.4-c++)
 
-set(ENGINE_LIBRARIES lib::media lib::data lib::curl ${LPEG} lib::lua ${BOX2D} Threads::Threads)
+set(ENGINE_LIBRARIES lib::media lib::data lib::curl ${LPEG} lib::lua Threads::Threads)
 set(GAME_LIBRARIES Threads::Threads)

@@ -183,6 +183,7 @@ class Fsm2d final : public Component, public MovementTunables {
 
  private:
   static constexpr float NEAR_ZERO = 0.0001f;
+  static constexpr float kRounding = 0.0001f;  // a gap that is off by less than this is left alone
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   enum Side { DIRECTION_DOWN, DIRECTION_UP, DIRECTION_LEFT, DIRECTION_RIGHT, DIRECTIONS_CHECKED };
@@ -210,7 +211,7 @@ class Fsm2d final : public Component, public MovementTunables {
   struct DashState {
     bool pressed = false;
     bool force = false;
-    bool dashWithDirection = false;
+    std::optional<Vec2> askedDir;  // without one, the way it faces
     Vec2 dashDir;
     float distanceCalculated = 0;
     float distanceDashed = 0;
@@ -257,6 +258,7 @@ class Fsm2d final : public Component, public MovementTunables {
   RaycastHit GetClosestHit(const Sweep& sweep, bool checkWereTouching = false) const;
   bool IsSolid(const Collider& other) const;
   bool PlatformHolds(const Collider& platform, Vec2 direction, bool checkWereTouching) const;
+  bool IsAboveFeet(const Collider& platform) const;
   float SpeedThrough(const Collider& platform) const;
   void UpdateSurroundings(bool forceCheck);
   void BlockAtSteepSlope(bool wasOnSlope, Vec2 previousNormal);
@@ -267,6 +269,7 @@ class Fsm2d final : public Component, public MovementTunables {
   std::optional<Vec2> SlopeBeside(float side) const;
   bool IsWalkable(Vec2 normal) const { return normal.y >= _dotAllowedForSlopes; }
   Vec2 DownSlopeDir() const;
+  bool IsDownhill(Vec2 direction) const { return Dot(direction, DownSlopeDir()) > NEAR_ZERO; }
   bool PressingIntoLeftWall() const;
   bool PressingIntoRightWall() const;
   bool PressingIntoWall() const { return PressingIntoLeftWall() || PressingIntoRightWall(); }
@@ -283,13 +286,14 @@ class Fsm2d final : public Component, public MovementTunables {
   void ApplySlipping();
   Vec2 GetMovementDir(float speed) const;
   GroundSpeed GetSpeedAndMaxSpeedOnGround() const;
-  float RateOnSlope(float rate, bool quicker) const;
+  float RateOnSlope(float rate, bool helped) const;
   float Accelerate(float speed, float acceleration, float limit) const;
   float Decelerate(float speed, float deceleration, float limit) const;
 
   // Fsm2dJumping.cpp
   void HandlePreJumping();
   bool TakeOff(float speed);
+  bool CanJumpOffWall(JumpState::JumpType wall, bool pressing) const;
   void JumpOffWall(Vec2 away, float speed);
   float TakeOffSpeed() const;
   void SetLastJumpType();
@@ -300,10 +304,13 @@ class Fsm2d final : public Component, public MovementTunables {
 
   // Fsm2dWallsAndDash.cpp
   void HandleWallEntry();
+  void HangOnWall(State state);
   void SlideDownWall();
   void HandleWallTiming();
+  void EndHangWhenDue(bool hasHold, int framesLeft);
   void StartDashIfAsked();
   void MoveDash();
+  int DashSteps() const;
   float DashProgress() const;
   float DashSpeed() const;
 
@@ -314,9 +321,12 @@ class Fsm2d final : public Component, public MovementTunables {
   void EscapeFromGround();
   bool UpdateMovingPlatform();
   void SeparateFromEnvirionment();
-  void RaycastAndSeparate(Vec2 dir, float distance);
+  void RaycastAndSeparate(Vec2 toOutline, float beyond);
   void AttachToMovingPlatforms();
+  void StandOn(MovingPlatform& platform);
+  bool ClingsTo(Surfaces wall) const;
   MovingPlatform* PlatformAt(Side side) const;
+  MovingPlatform* MovingPlatformOf(const Collider& other) const;
 
   State _state = State::OnGround;
   State _frozenState = State::OnGround;

@@ -1,4 +1,5 @@
 #include "engine/core/Describe.h"
+#include "engine/core/Easing.h"
 #include "engine/core/Time.h"
 
 namespace moonleaf {
@@ -14,6 +15,12 @@ const auto kTime = Describe<Time>("Time")
                        .StaticProperty("unscaledDelta", &Time::UnscaledDelta)
                        .StaticProperty("frameCount", &Time::FrameCount)
                        .StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
+
+const auto kEase = [] {
+  const DescribeEnum<Ease> description("Ease", {});
+  for (int i = 0; i < kEaseCount; ++i) ClassOf<Ease>().Add(Constant{EaseName(Ease{i}), i});
+  return description;
+}();
 
 }  // namespace
 }  // namespace moonleaf

@@ -6,11 +6,16 @@
 
 namespace moonleaf {
 
+Bounds SpriteRenderer::GetBounds() const {
+  const Bounds box = sprite ? BoxInPixels() : Bounds::Around({}, size * kPixelsPerUnit);
+  const Affine placement = InPixels(Owner().ToWorld());
+  return Bounds::Around(placement.Point(box.Center()), glm::abs(placement.x) * box.Size().x +
+                                                           glm::abs(placement.y) * box.Size().y);
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
-  Affine placement = Owner().ToDrawn();
-  placement.x *= (flipX ? -1 : 1) / kPixelsPerUnit;
-  placement.y *= (flipY ? -1 : 1) / kPixelsPerUnit;
+  const Affine placement = InPixels(Owner().ToDrawn());
   const Bounds box = BoxInPixels();
   if (!list.Shows(box, placement)) return;
   const Paint paint{color, additive, grey, fillPhase, fillColor};
@@ -23,6 +28,12 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 const Texture* SpriteRenderer::MainTexture() const {
   return sprite ? sprite->GetTexture().get() : nullptr;
+}
+
+Affine SpriteRenderer::InPixels(Affine placement) const {
+  placement.x *= (flipX ? -1 : 1) / kPixelsPerUnit;
+  placement.y *= (flipY ? -1 : 1) / kPixelsPerUnit;
+  return placement;
 }
 
 Bounds SpriteRenderer::BoxInPixels() const {

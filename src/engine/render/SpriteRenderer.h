@@ -25,6 +25,9 @@ class SpriteRenderer : public Renderer {
   float fillPhase = 0;
   Color fillColor;
 
+  // The box that it covers in the world. Without a sprite, `size` around the object.
+  Bounds GetBounds() const;
+
   void Draw(DrawList& list) override;
   const Texture* MainTexture() const override;
 
@@ -37,6 +40,7 @@ class SpriteRenderer : public Renderer {
     bool operator==(const Cut&) const = default;
   };
 
+  Affine InPixels(Affine placement) const;
   Bounds BoxInPixels() const;
   const Mesh& MeshFor(const Bounds& box);
 
