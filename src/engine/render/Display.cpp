@@ -8,6 +8,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// When there is no session bus, SDL unloads D-Bus with a block of that library's still allocated.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
+
 namespace moonleaf {
 namespace {
 

@@ -16,11 +16,9 @@ namespace {
 using ScreenVertex = DrawList::ScreenVertex;
 using SdlTexture = SdlOwned<SDL_Texture, SDL_DestroyTexture>;
 
-// With premultiplied colours, filtering leaves no dark fringes, and one mode both covers and adds.
-SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                    SDL_BLENDOPERATION_ADD);
 }
 
 void Recolor(Picture& picture, TextureVariant variant) {
@@ -87,8 +85,11 @@ class Painter::Device {
   }
 
   SdlTexture NewTexture(Vec2 size, SDL_TextureAccess access) {
-    return SdlTexture(SdlChecked(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access,
-                                                   ToInt(size.x), ToInt(size.y))));
+    SdlTexture texture(SdlChecked(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access,
+                                                    ToInt(size.x), ToInt(size.y))));
+    SDL_SetTextureBlendMode(texture.get(), blend_);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
   }
 
  private:
@@ -121,9 +122,11 @@ class Painter::Device {
   }
 
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& texture, TextureVariant variant) {
+    // Patches are white, and so look the same in every variant.
+    if (texture->Png().empty()) variant = TextureVariant::Normal;
     const auto [entry, isNew] = copies_[texture].try_emplace(variant);
     Copy& copy = entry->second;
-    if (isNew) copy.texture = Upload(*texture, variant);
+    if (isNew) copy.texture = MakeCopy(texture, variant);
     while (copy.texture && copy.patchesDone < texture->Patches().size()) {
       const Texture::Patch& patch = texture->Patches()[copy.patchesDone++];
       Write(copy.texture.get(), patch.x, patch.y, PictureOf(patch));
@@ -131,19 +134,37 @@ class Painter::Device {
     return copy.texture.get();
   }
 
-  SdlTexture Upload(const Texture& texture, TextureVariant variant) try {
+  SdlTexture MakeCopy(const std::shared_ptr<Texture>& texture, TextureVariant variant) try {
+    if (variant != TextureVariant::Silhouette || !IsPremultiplied())
+      return Upload(*texture, variant);
+    SDL_Texture* normal = CopyOf(texture, TextureVariant::Normal);
+    return normal ? SilhouetteOf(normal, texture->Size()) : nullptr;
+  } catch (const std::exception& error) {
+    EngineLog::Error(fmt::format("Cannot show the image {}: {}", texture->Name(), error.what()));
+    return nullptr;
+  }
+
+  SdlTexture Upload(const Texture& texture, TextureVariant variant) {
     SdlTexture copy = NewTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC);
-    SDL_SetTextureBlendMode(copy.get(), blend_);
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
     Picture picture = texture.Png().empty()
                           ? Picture(ToInt(texture.Size().x), ToInt(texture.Size().y))
                           : Picture::FromPng(texture.Png());
     Recolor(picture, variant);
     Write(copy.get(), 0, 0, std::move(picture));
     return copy;
-  } catch (const std::exception& error) {
-    EngineLog::Error(fmt::format("Cannot show the image {}: {}", texture.Name(), error.what()));
-    return nullptr;
+  }
+
+  // Cut out of white by the graphics card: decoding the image again would stall the first hit.
+  SdlTexture SilhouetteOf(SDL_Texture* normal, Vec2 size) {
+    SdlTexture silhouette = NewTexture(size, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* const target = SDL_GetRenderTarget(Renderer());
+    SdlCheck(SDL_SetRenderTarget(Renderer(), silhouette.get()));
+    Clear(kWhite);
+    SDL_SetTextureBlendMode(normal, Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    SDL_RenderCopy(Renderer(), normal, nullptr, nullptr);
+    SDL_SetTextureBlendMode(normal, blend_);
+    SDL_SetRenderTarget(Renderer(), target);
+    return silhouette;
   }
 
   void Write(SDL_Texture* texture, int x, int y, Picture picture) const {
@@ -153,7 +174,9 @@ class Painter::Device {
   }
 
   SdlOwned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  SDL_BlendMode blend_ = PremultipliedBlend();
+  // With premultiplied colours, filtering leaves no dark fringes, and one mode both covers and
+  // adds.
+  SDL_BlendMode blend_ = Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
   std::map<std::weak_ptr<Texture>, std::map<TextureVariant, Copy>, std::owner_less<>> copies_;
   std::vector<ScreenVertex> straightened_;
 };

@@ -1,10 +1,13 @@
 #include "engine/core/Describe.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Parallax.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 namespace moonleaf {
 namespace {
@@ -54,6 +57,14 @@ const auto kCamera = Describe<Camera, Component>("Camera")
                          .StaticProperty("main", &Camera::Main)
                          .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
                          .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint);
+
+const auto kFollowCamera = Describe<FollowCamera, Component>("FollowCamera")
+                               .Field("target", &FollowCamera::target)
+                               .Field("confiner", &FollowCamera::confiner)
+                               .Field("offset", &FollowCamera::offset)
+                               .Field("damping", &FollowCamera::damping)
+                               .Field("deadZone", &FollowCamera::deadZone)
+                               .Method("JumpToTarget", &FollowCamera::JumpToTarget);
 
 const auto kParallax = Describe<Parallax, Component>("Parallax").Field("factor", &Parallax::factor);
 
