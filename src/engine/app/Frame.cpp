@@ -8,6 +8,9 @@
 #include "engine/scene/Schedule.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 
 namespace moonleaf {
 namespace {
@@ -23,6 +26,7 @@ void Step() {
 void RunFrame(double seconds) {
   Time::BeginFrame(seconds);
   Input::BeginFrame();
+  EventSystem::Dispatch();
   while (Time::TakeStep()) Step();
   Schedule::Run(Phase::Update);
   Tasks::Resume();
@@ -31,6 +35,8 @@ void RunFrame(double seconds) {
   Schedule::Run(Phase::Animate);
   Schedule::Run(Phase::LateUpdate);
   Schedule::StartNewcomers();
+  Canvas::FitAll();
+  Layout::RebuildDirty();
   Rendering::ShowFrame();
   Tasks::ResumeAtEndOfFrame();
   World::Sweep();

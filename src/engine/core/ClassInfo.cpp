@@ -105,13 +105,25 @@ Value ClassInfo::ReadFields(void* self) const {
   return Value(std::move(members));
 }
 
+// Fields are set in the order of their description, as in a copy, however the members are ordered.
 void ClassInfo::WriteFields(void* self, const Value& members, const Resolver* resolver) const {
-  for (const auto& [key, value] : members.AsMap()) {
+  const ValueMap entries = members.AsMap();
+  for (const auto& [key, value] : entries) {
     const FieldInfo* field = FindField(key.AsString());
     if (!field || !field->IsStored()) {
       throw ValueError(fmt::format("{} has no such field", name_)).Below(key.AsString());
     }
-    field->Set(self, value, resolver);
+  }
+  std::vector<const ClassInfo*> lineage;
+  for (const ClassInfo* info = this; info; info = info->base_)
+    lineage.insert(lineage.begin(), info);
+  for (const ClassInfo* info : lineage) {
+    for (const FieldInfo& field : info->fields_) {
+      const auto entry = std::ranges::find_if(
+          entries, [&](const ValueEntry& given) { return given.key.AsString() == field.name; });
+      if (entry != entries.end() && FindField(field.name) == &field)
+        field.Set(self, entry->value, resolver);
+    }
   }
 }
 

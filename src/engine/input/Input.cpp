@@ -29,6 +29,7 @@ struct State {
   Vec2 stick;
   std::vector<Touch> touches;
   std::optional<WheelTurn> wheel;
+  std::optional<Vec2> mouse;
 };
 
 State reported;
@@ -59,6 +60,7 @@ bool Input::GetButton(std::string_view name) { return IsHeld(KeysOfButton(name))
 bool Input::GetButtonDown(std::string_view name) { return current.pressed & KeysOfButton(name); }
 std::span<const Touch> Input::Touches() { return current.touches; }
 std::optional<WheelTurn> Input::Wheel() { return current.wheel; }
+std::optional<Vec2> Input::Mouse() { return current.mouse; }
 
 std::optional<Key> Input::KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, Key> kNames[] = {{"Left", Key::Left},
@@ -81,6 +83,7 @@ void Input::ReportKey(Key key, bool down) {
 void Input::ReportStick(Vec2 tilt) { reported.stick = tilt; }
 
 void Input::ReportFinger(int finger, Vec2 position, bool down) {
+  if (finger == kMouseFinger) reported.mouse = position;
   const auto known = fingersDown.find(finger);
   if (known == fingersDown.end()) {
     if (!down) return;

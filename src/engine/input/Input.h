@@ -57,6 +57,8 @@ class Input {
   // In the order in which they happened.
   static std::span<const Touch> Touches();
   static std::optional<WheelTurn> Wheel();
+  // Where the mouse was last seen, pressed or not.
+  static std::optional<Vec2> Mouse();
 
   // "Left", "Right", "Up", "Down" or "Space".
   static std::optional<Key> KeyNamed(std::string_view name);

@@ -16,13 +16,12 @@ constexpr float kTolerance = 1e-3f;
 
 bool IsNear(float a, float b) { return std::abs(a - b) <= kTolerance * b; }
 
-// How much of the spare room lies to the left of the text, and how much above it.
+}  // namespace
+
 Vec2 SpareShares(TextAnchor anchor) {
   const int index = static_cast<int>(anchor);
   return Vec2(index % 3, index / 3) * 0.5f;
 }
-
-}  // namespace
 
 void TextBlock::SetText(std::string_view text) {
   if (text == text_) return;

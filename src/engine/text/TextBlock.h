@@ -25,6 +25,9 @@ enum class TextAnchor {
   LowerRight,
 };
 
+// How much of the spare room lies to the left of what is aligned, and how much above it.
+Vec2 SpareShares(TextAnchor anchor);
+
 struct TextStyle {
   float fontSize = 24;
   Color color;  // Tags replace all of it but the alpha.

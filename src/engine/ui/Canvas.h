@@ -5,7 +5,6 @@
 // area always fits. A canvas within another is part of that one, unless it overrides the sorting.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -24,6 +23,8 @@ class Canvas final : public Renderer {
 
   // The outermost canvas at or above the object; null if there is none.
   static Canvas* RootOf(const SceneObject& object);
+  // The view of that canvas; without one, the world is taken for the screen.
+  static Affine ViewOf(const SceneObject& object);
   // Screen pixels to a design pixel.
   static float ScreenScale();
 
@@ -50,17 +51,18 @@ class Canvas final : public Renderer {
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  void OnReparented(Keep keep) override;
+  void OnReparented(Keep) override { FindRoot(); }
 
   const Canvas& Root() const { return root_ ? *root_ : *this; }
   const Camera* ViewingCamera() const;
-  bool DrawsItself() const;
+  void FindRoot();
   void Fit();
+  void FillScreen();
 
   CanvasMode mode_ = CanvasMode::Overlay;
   Ref<Camera> camera_;
-  Ref<Canvas> root_;  // false for an outermost canvas
-  bool listed_ = false;
+  Ref<Canvas> root_;     // false for an outermost canvas
+  bool listed_ = false;  // created: until then the fields are still being filled in
 };
 
 }  // namespace moonleaf

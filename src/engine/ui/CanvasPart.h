@@ -22,7 +22,8 @@ class CanvasPart : public Component {
   // The object's rectangle; it gets one if it has none.
   RectTransform& Rect() const;
 
-  // These are asked of running parts only. Affect holds for the object and for all below it.
+  // The first three are asked of running parts only. Affect holds for the object and for all below
+  // it.
   virtual void Affect(CanvasState& /*state*/) const {}
   // `placement` takes the object's own space to the world.
   virtual void Draw(DrawList& /*list*/, const Affine& /*placement*/, const Paint& /*paint*/) {}

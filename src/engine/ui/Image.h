@@ -11,9 +11,8 @@ namespace moonleaf {
 class Sprite;
 
 enum class ImageType {
-  Auto,  // sliced if the sprite has a border, else simple
+  Sliced,  // a sprite without a border is simply stretched
   Simple,
-  Sliced,
   Tiled,
   Fit,  // as large as fits without distortion
 };
@@ -45,7 +44,7 @@ class Image : public Graphic {
   void AddPicture(Mesh& mesh) const;
 
   std::shared_ptr<Sprite> sprite_;
-  ImageType type_ = ImageType::Auto;
+  ImageType type_ = ImageType::Sliced;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   float fillAmount_ = 1;
 };

@@ -34,6 +34,8 @@ class Joystick : public Component, public PressHandler, public DragHandler {
   void OnPointerUp(const PointerEvent& event) override;
   bool UsesDragThreshold() const override { return false; }
 
+  void Centre();
+
   Vec2 input_;
   std::optional<int> finger_;
 };

@@ -39,6 +39,8 @@ class ContentSizeFitter final : public LayoutDriver {
   bool vertical = true;
   float maxWidth = kMaxFloat;  // a longer text wraps
 
+  bool Fits(int axis) const { return axis == 0 ? horizontal : vertical; }
+  float FittedLength(int axis) const;
   void Arrange(int axis) override;
   void SetLayoutHorizontal() { Arrange(0); }
   void SetLayoutVertical() { Arrange(1); }
@@ -63,6 +65,7 @@ class LayoutGroup : public LayoutDriver {
  protected:
   std::vector<RectTransform*> Items() const;
   float Padding(int axis) const { return padding.Low()[axis] + padding.High()[axis]; }
+  float Room(int axis) const;
   // The left or bottom edge of something of that length, aligned within the padding.
   float AlignedLow(int axis, float length) const;
 
@@ -70,7 +73,8 @@ class LayoutGroup : public LayoutDriver {
   void OnChildrenChanged() override;
 };
 
-// One line of children, each at its preferred size.
+// One line of children. Texts get the size that they need, and wrap at a column's width; the others
+// keep theirs.
 class LineLayout : public LayoutGroup {
  public:
   float spacing = 0;
@@ -83,6 +87,9 @@ class LineLayout : public LayoutGroup {
   explicit LineLayout(int axis) : axis_(axis) {}
 
  private:
+  void ArrangeAlong();
+  void ArrangeAcross();
+
   int axis_;
 };
 

@@ -10,7 +10,7 @@ namespace moonleaf {
 
 class SceneObject;
 
-enum class PointerAction { Down, Up, Click, BeginDrag, Drag, EndDrag, Wheel, Enter, Exit };
+enum class PointerAction { Down, Up, Click, Catch, BeginDrag, Drag, EndDrag, Wheel, Enter, Exit };
 
 // Positions are screen coordinates.
 struct PointerEvent {
@@ -22,18 +22,20 @@ struct PointerEvent {
 };
 
 // Every Down is followed by an Up, wherever the finger lifts, if the handler is still running. A
-// drag that another object takes over brings the Up early, and no click.
+// drag that another object takes over brings the Up early.
 struct PressHandler {
   virtual void OnPointerDown(const PointerEvent& event) = 0;
   virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
-// A finger went down and up on the same object.
+// A finger went down and up on the same object, and dragged nothing in between.
 struct ClickHandler {
   virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
 struct DragHandler {
+  // A finger has come down, and may go on to drag.
+  virtual void OnCatch(const PointerEvent& /*event*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& event) = 0;
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}

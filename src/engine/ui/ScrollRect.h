@@ -38,6 +38,7 @@ class ScrollRect : public RectMask, public DragHandler, public WheelHandler {
   void OnCreate() override;
   void OnDisable() override;
   void OnLateUpdate() override;
+  void OnCatch(const PointerEvent&) override { StopMovement(); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
