@@ -28,7 +28,7 @@ float BonusIn(const auto& bonuses, int id) {
 
 // Each day's arena favours one kind of weapon.
 float ArenaWeaponBonus(const Player* hero) {
-  if (!hero || Globals::playMode != Globals::GamePlayMode::Arena) return 0;
+  if (!hero || Globals::playMode() != Globals::GamePlayMode::Arena) return 0;
   const int kind = Globals::ArenaWeaponType;
   const std::string& worn = hero->weaponAniNameEnd;
   const bool favoured = (kind == 1 && worn == Player::shuriken) ||

@@ -44,7 +44,7 @@ float SkillBonus(int id, const Bio* fire, const Bio* target) {
 float AttackRate(const Bio& bio) {
   if (!bio.IsMonster() || !Globals::gameScene) return 1;
   return 1 + Globals::gameScene->run.curPlayerAttr->EnemyAttackSpeed.Val() +
-                     SkillBonus(SkillId::kNumb, nullptr, &bio);
+         SkillBonus(SkillId::kNumb, nullptr, &bio);
 }
 
 // A rate of 0 gives a wait without end, rather than a division by zero.
@@ -55,7 +55,8 @@ float SlowOf(const Bio& bio, int skillId) {
   return effect ? effect->config.Param2 : 0;
 }
 
-float WithHeroSkills(float amend, const Bio& hero, const Bio& target, HurtType ht, bool isFromBuff) {
+float WithHeroSkills(float amend, const Bio& hero, const Bio& target, HurtType ht,
+                     bool isFromBuff) {
   amend += SkillBonus(SkillId::kComposure, &hero, &target);
   if (ht == HurtType::bullet && ActiveSkill(SkillId::kCombo, &hero, &target)) {
     amend += hero.ComboBonus();
@@ -87,7 +88,8 @@ Calc::HurtInfo Calc::GetHurt(Bio* fire, Bio* target, AtkType at, HurtType ht, Hu
   const float attack = GetFinalAtk(*fire, *target);
   const float defense = GetFinalDef(*target, at);
   float amend = GetHurtAmend(*fire, *target, at);
-  if (fire->bt == BioType::player) amend = WithHeroSkills(amend, *fire, *target, ht, rules.isFromBuff);
+  if (fire->bt == BioType::player)
+    amend = WithHeroSkills(amend, *fire, *target, ht, rules.isFromBuff);
 
   info.isOneKill = IsOneKill(*fire, *target) && !rules.noOneKill;
   info.isCrit = !info.isOneKill && IsCrit(*fire) && !rules.noCrit;
@@ -110,8 +112,9 @@ float Calc::GetFinalAttackInterval(const Bio& bio) {
 
 float Calc::GetFinalFirstAttackInterval(const Bio& bio) {
   const AttrTypeGroup& a = *bio.attr;
-  return Divided(Random::Game().Range(a.FirstMinAttackInterval.Val(), a.FirstMaxAttackInterval.Val()),
-                 AttackRate(bio));
+  return Divided(
+      Random::Game().Range(a.FirstMinAttackInterval.Val(), a.FirstMaxAttackInterval.Val()),
+      AttackRate(bio));
 }
 
 float Calc::GetFinalBulletInitialSpeed(const Bio& fire, const Bio* target) {

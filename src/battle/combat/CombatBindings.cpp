@@ -11,14 +11,16 @@ const DescribeEnum<BioType> kBioType("BioType", {{"player", BioType::player},
                                                  {"boss", BioType::boss},
                                                  {"Npc", BioType::Npc}});
 
-const DescribeEnum<TeamType> kTeamType(
-    "TeamType", {{"Neutra", TeamType::Neutra}, {"Our", TeamType::Our}, {"Enemy", TeamType::Enemy}});
+const DescribeEnum<TeamType> kTeamType("TeamType", {{"Neutra", TeamType::Neutra},
+                                                    {"Our", TeamType::Our},
+                                                    {"Enemy", TeamType::Enemy}});
 
-const DescribeEnum<AtkType> kAtkType(
-    "AtkType", {{"melee", AtkType::melee}, {"ranged", AtkType::ranged}, {"all", AtkType::all}});
+const DescribeEnum<AtkType> kAtkType("AtkType", {{"melee", AtkType::melee},
+                                                 {"ranged", AtkType::ranged},
+                                                 {"all", AtkType::all}});
 
-const DescribeEnum<PlatformType> kPlatformType(
-    "PlatformType", {{"ground", PlatformType::ground}, {"air", PlatformType::air}});
+const DescribeEnum<PlatformType> kPlatformType("PlatformType", {{"ground", PlatformType::ground},
+                                                                {"air", PlatformType::air}});
 
 const DescribeEnum<HurtType> kHurtType("HurtType", {{"bump", HurtType::bump},
                                                     {"bullet", HurtType::bullet},

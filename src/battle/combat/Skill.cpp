@@ -23,7 +23,8 @@ SkillPtr Skill::FromId(int id) {
 
 Skill::Skill(const NinjutsuSetting& row)
     : config(row),
-      confugConditions(row.Condition == kAlways ? nullptr : NinjutsuConditionsSettings::Get(row.Condition)),
+      confugConditions(row.Condition == kAlways ? nullptr
+                                                : NinjutsuConditionsSettings::Get(row.Condition)),
       attr(ReadAttrMap(row.effect)) {}
 
 bool Skill::IsOk(const Bio* fire, const Bio* target) const {

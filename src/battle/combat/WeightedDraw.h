@@ -1,5 +1,6 @@
-// The game's one way of drawing by weight. The roll includes both 0 and the total, so the first item
-// has one chance more than its weight, and can win even with none. The tables are tuned to that.
+// The game's one way of drawing by weight. The roll includes both 0 and the total, so the first
+// item has one chance more than its weight, and can win even with none. The tables are tuned to
+// that.
 #pragma once
 
 #include <cstdint>

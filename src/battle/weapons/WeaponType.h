@@ -1,5 +1,5 @@
-// The kinds of projectile. A kind's name (see EnumName) keys its row in Bullet.csv, its template and
-// its pool.
+// The kinds of projectile. A kind's name (see EnumName) keys its row in Bullet.csv, its template
+// and its pool.
 #pragma once
 
 // clang-format off
