@@ -73,7 +73,7 @@ class SkeletonData : public Asset {
     bool isPart;
   };
 
-  // Both throw a ValueError for a name that they do not know.
+  // Both throw a ValueError for a name that they do not know. A null sprite shows nothing.
   using SourceFinder = std::function<Value(const std::string& name)>;
   using SpriteFinder = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
 

@@ -182,7 +182,9 @@ class Reader {
     if (name.empty()) return kNone;
     const std::string fullName = Contains(name, "/") ? name : sheet_ + "/" + name;
     const bool isPart = std::ranges::count(fullName, '/') > 1 && !fullName.starts_with("Icon/");
-    data_.pictures.push_back({findSprite_(fullName), isPart});
+    auto sprite = findSprite_(fullName);
+    if (!sprite) return kNone;
+    data_.pictures.push_back({std::move(sprite), isPart});
     return static_cast<int>(data_.pictures.size()) - 1;
   }
 

@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/SkeletonData.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 #include "kinds/Kinds.h"
 
 namespace moonleaf::pack {
 namespace {
-
-constexpr int kLongestChain = 32;
 
 // A file that another extends, so its errors must name it.
 Value ReadBase(const Sources& sources, const std::string& path) {
@@ -20,17 +19,10 @@ Value ReadBase(const Sources& sources, const std::string& path) {
   }
 }
 
-Value FlatSkeleton(const Sources& sources, const Value& source, int chain) {
-  if (source["extends"].IsNil()) return source;
-  const Value base = Within("extends", [&] {
-    const std::string& name = source["extends"].AsString();
-    if (chain >= kLongestChain) throw ValueError(name + " extends itself");
-    return FlatSkeleton(sources, ReadBase(sources, "Skeleton/" + name + ".skeleton.json"),
-                        chain + 1);
+Value FlatSkeleton(const Sources& sources, const Value& source) {
+  return SkeletonData::Flatten(source, [&](const std::string& base) {
+    return ReadBase(sources, "Skeleton/" + base + ".skeleton.json");
   });
-  ValueMap members = Merged(base, source).AsMap();
-  SetMember(members, "extends", {});
-  return Value(std::move(members));
 }
 
 AssetAddress AddressOf(std::string_view path) {
@@ -57,7 +49,7 @@ void PackScene(Project& project, const std::string& path) {
 void PackSkeleton(Project& project, const std::string& path) {
   const Value source = ParseJson(project.sources.Read(path));
   project.AddAsset(path, AddressOf(path), "skeleton",
-                   ToJson(FlatSkeleton(project.sources, source, 0)));
+                   ToJson(FlatSkeleton(project.sources, source)));
 }
 
 }  // namespace moonleaf::pack
