@@ -1,7 +1,10 @@
+#include "engine/animation/ParticleGraphic.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/animation/SkeletonBindings.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/assets/AssetKind.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
 
@@ -15,10 +18,33 @@ const AssetKind kSkeleton("skeleton", ClassOf<SkeletonData>(), "Skeleton/", [](P
   return std::make_shared<SkeletonData>(packed.name, ParseJson(packed.bytes), findSprite);
 });
 
+template <class T, class Base>
+Describe<T, Base> DescribeSkeleton(std::string_view name) {
+  return Describe<T, Base>(name)
+      .Field("skeleton", &T::Data, &T::SetData)
+      .Field("animation", &T::startingAnimation)
+      .Field("loop", &T::startingLoop)
+      .Field("timeScale", &T::timeScale)
+      .Field("unscaledTime", &T::unscaledTime)
+      .Method("HasAnimation", &T::HasAnimation)
+      .Method("Play",
+              [](T& player, std::string_view animation, bool loop, Action done) {
+                player.SetAnimation(0, animation, loop);
+                player.WhenComplete(0, animation, std::move(done));
+              })
+      .Method("Queue", [](T& player, std::string_view animation,
+                          bool loop) { player.AddAnimation(0, animation, loop); })
+      .Method("ClearTracks", &T::ClearTracks);
+}
+
+const auto kSkeletonGraphic = DescribeSkeleton<SkeletonGraphic, Graphic>("SkeletonGraphic");
+
 const auto kSkeletonRenderer = DescribeSkeleton<SkeletonRenderer, Renderer>("SkeletonRenderer")
                                    .Field("color", &SkeletonRenderer::color)
                                    .Field("_FillPhase", &SkeletonRenderer::fillPhase)
                                    .Field("_FillColor", &SkeletonRenderer::fillColor);
+
+const auto kParticleGraphic = Describe<ParticleGraphic, Component>("ParticleGraphic");
 
 const auto kParticleSystem = Describe<ParticleSystem, Renderer>("ParticleSystem")
                                  .Field("playOnCreate", &ParticleSystem::playOnCreate)

@@ -1,10 +1,12 @@
 #include "engine/animation/ParticleSystem.h"
 
+#include "engine/animation/ParticleGraphic.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace moonleaf {
 namespace {
@@ -31,6 +33,11 @@ void ParticleSystem::Play() {
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
   if (playOnCreate && !playing_) Restart();
+}
+
+void ParticleSystem::OnStart() {
+  inCanvas_ = Canvas::RootOf(Owner()) != nullptr;
+  if (inCanvas_) Owner().GetOrAdd<ParticleGraphic>();
 }
 
 float ParticleSystem::OwnLength() const {
@@ -66,16 +73,22 @@ void ParticleSystem::EmitDue() {
   const auto bursts =
       looping && duration > 0 ? static_cast<std::int64_t>(elapsed / duration) + 1 : 1;
   for (; bursts_ < bursts; ++bursts_) {
-    for (int i = 0; i < burst; ++i) Emit(delay + static_cast<double>(bursts_) * duration);
+    EmitBurst(delay + static_cast<double>(bursts_) * duration);
   }
   const double streaming = looping ? elapsed : std::min<double>(elapsed, duration);
   for (; static_cast<double>(streamed_) < streaming * rate; ++streamed_) {
-    Emit(delay + static_cast<double>(streamed_) / rate);
+    Emit(delay + static_cast<double>(streamed_) / rate, Around(spread));
   }
 }
 
-void ParticleSystem::Emit(double birth) {
-  const Vec2 heading = Direction(direction + Around(spread));
+// Each particle gets a sector of the fan to itself, or small bursts would often look lopsided.
+void ParticleSystem::EmitBurst(double birth) {
+  const float sector = Ratio(spread, burst);
+  for (int i = 0; i < burst; ++i) Emit(birth, (i + 0.5f) * sector - spread / 2 + Around(sector));
+}
+
+void ParticleSystem::Emit(double birth, float deviation) {
+  const Vec2 heading = Direction(direction + deviation);
   const int colorCount = static_cast<int>(colors.size());
   particles_.push_back({
       .birth = birth,
@@ -117,6 +130,10 @@ void ParticleSystem::DrawParticles(DrawList& list, const Affine& placement, Colo
 }
 
 void ParticleSystem::Draw(DrawList& list) { DrawParticles(list, Owner().ToDrawn(), kWhite); }
+
+bool ParticleSystem::IsSeenBy(const Camera* camera) const {
+  return !inCanvas_ && !particles_.empty() && Renderer::IsSeenBy(camera);
+}
 
 const Texture* ParticleSystem::MainTexture() const {
   return sprite ? sprite->GetTexture().get() : nullptr;

@@ -24,7 +24,10 @@ class ParticleSystem : public Renderer {
   void Play();
   bool IsPlaying() const { return playing_; }
 
+  // `placement` takes the system's own space, in world units, to the world.
+  void DrawParticles(DrawList& list, const Affine& placement, Color tint) const;
   void Draw(DrawList& list) override;
+  bool IsSeenBy(const Camera* camera) const override;
   const Texture* MainTexture() const override;
 
   Signal<> onStopped;
@@ -75,13 +78,14 @@ class ParticleSystem : public Renderer {
   };
 
   void OnEnable() override;
+  void OnStart() override;
   void OnAnimate() override;
 
   float OwnLength() const;
   void Restart();
   void EmitDue();
-  void Emit(double birth);
-  void DrawParticles(DrawList& list, const Affine& placement, Color tint) const;
+  void EmitBurst(double birth);
+  void Emit(double birth, float deviation);
   Affine Place(const Particle& particle, float age, const Affine& placement) const;
 
   std::vector<Particle> particles_;
@@ -90,6 +94,7 @@ class ParticleSystem : public Renderer {
   std::int64_t streamed_ = 0;
   float length_ = 0;  // with the systems below
   bool playing_ = false;
+  bool inCanvas_ = false;
 };
 
 }  // namespace moonleaf
