@@ -1,0 +1,42 @@
+// The summed health of the room's monsters, summoned ones aside.
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace moonleaf {
+
+class Image;
+class Slider;
+class Sprite;
+class Text;
+
+class BossBar final : public Component {
+ public:
+  void UpdateInfo();
+  void SetHp(float curVal, float maxValue);
+
+  Ref<Slider> hpBar;
+  Ref<Slider> Stain;
+  Ref<Text> text;
+  // These three show the elite set of sprites if there is an elite in the room.
+  Ref<Image> ico;
+  Ref<Image> bar;
+  Ref<Image> barBg;
+  std::shared_ptr<Sprite> eliteIco;
+  std::shared_ptr<Sprite> eliteBar;
+  std::shared_ptr<Sprite> eliteBarBg;
+  std::shared_ptr<Sprite> normalIco;
+  std::shared_ptr<Sprite> normalBar;
+  std::shared_ptr<Sprite> normalBarBg;
+
+ private:
+  void OnUpdate() override;
+  void ShowCleared();
+
+  Tween stainTween_;
+};
+
+}  // namespace moonleaf

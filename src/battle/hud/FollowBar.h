@@ -1,0 +1,28 @@
+// A creature's health bar made of interface parts, for use on a canvas.
+#pragma once
+
+#include "battle/hud/CreatureBar.h"
+#include "engine/animation/Tween.h"
+
+namespace moonleaf {
+
+class Slider;
+
+class FollowBar final : public CreatureBar {
+ public:
+  void init(Bio& creature);
+  using CreatureBar::SetHp;
+  // The stain always slides.
+  void SetHp(float curVal, float maxValue, bool noAni) override;
+
+  Ref<Slider> hpBar;
+  Ref<Slider> Stain;
+
+ private:
+  void OnUpdate() override;
+  SceneObject* FlyParent() override { return &Owner(); }
+
+  Tween stainTween_;
+};
+
+}  // namespace moonleaf
