@@ -5,9 +5,16 @@
 
 namespace moonleaf {
 
+struct GameLevelsSetting;
+
 class ArenaScore : Collaborator {
  public:
   using Collaborator::Collaborator;
+
+  // Restores the score and whether the banner was shown, and shows the bar in the arena alone.
+  void ReadAreaScore();
+  // Takes over what a kill scores in the room of that row.
+  void ReadLevelScore(const GameLevelsSetting& row);
 
   // A kill's first score pick-up has reached the label.
   void UpdateAreaScoreBySmall();

@@ -7,6 +7,8 @@
 
 namespace moonleaf {
 
+class CanvasGroup;
+
 class BattleScreen : Collaborator {
  public:
   using Collaborator::Collaborator;
@@ -19,6 +21,7 @@ class BattleScreen : Collaborator {
   Ref<SceneObject> tipArrowParent;
   Ref<SceneObject> NumParent;  // of floating texts
   Ref<SceneObject> particleParent;
+  Ref<CanvasGroup> HurtBox;
 };
 
 }  // namespace moonleaf

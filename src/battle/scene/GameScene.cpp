@@ -5,6 +5,7 @@
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/Characters.h"
 #include "battle/scene/GroundSites.h"
+#include "battle/scene/Hud.h"
 #include "battle/scene/Loot.h"
 #include "battle/scene/MapChoice.h"
 #include "battle/scene/Offers.h"
@@ -18,6 +19,7 @@
 #include "battle/scene/SkillBag.h"
 #include "battle/scene/Tutorial.h"
 #include "battle/scene/Ultimate.h"
+#include "framework/util/ZSceneObjectExtensions.h"
 
 namespace moonleaf {
 
@@ -41,6 +43,7 @@ struct GameScene::Collaborators {
   PauseMenu pause{scene};
   BattleScreen screen{scene};
   Tutorial tutorial{scene};
+  Hud hud{scene};
 };
 
 GameScene::GameScene()
@@ -62,8 +65,19 @@ GameScene::GameScene()
       results(collaborators_->results),
       pause(collaborators_->pause),
       screen(collaborators_->screen),
-      tutorial(collaborators_->tutorial) {}
+      tutorial(collaborators_->tutorial),
+      hud(collaborators_->hud) {}
 
 GameScene::~GameScene() = default;
+
+bool GameScene::IsCloseControl() const {
+  return pause.HoldsControl() || results.HoldsControl() || revive.HoldsControl() ||
+         offers.HoldsControl() || seal.HoldsControl() || characters.HoldsControl() ||
+         ultimate.isUlting;
+}
+
+bool Collaborator::AnyShown(std::initializer_list<Ref<SceneObject>> panels) {
+  return std::ranges::any_of(panels, IsActive);
+}
 
 }  // namespace moonleaf

@@ -2,6 +2,7 @@
 // of the battle is a collaborator with its own fields and operations.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@ class BattleLevel;
 class BattleScreen;
 class Characters;
 class GroundSites;
+class Hud;
 class Loot;
 class MapChoice;
 class Offers;
@@ -58,6 +60,7 @@ class GameScene : public Component {
   PauseMenu& pause;
   BattleScreen& screen;
   Tutorial& tutorial;
+  Hud& hud;
 
   Ref<ParticleManager> particleMgr;
   Ref<SceneObjectPoolManager> poolMgr;
@@ -71,6 +74,9 @@ class Collaborator {
   Collaborator& operator=(const Collaborator&) = delete;
 
  protected:
+  // A panel that the scene lacks is not shown.
+  static bool AnyShown(std::initializer_list<Ref<SceneObject>> panels);
+
   GameScene& scene_;
 };
 

@@ -9,7 +9,17 @@ class PauseMenu : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  // Hides the way home during the player's first run.
+  void Init();
+  // Each frame of a loaded room.
+  void PauseCoolUIUpdate();
+  bool HoldsControl() const { return AnyShown({PauseUI, PauseCoolUI}); }
+
   void Pause();
+
+  // Set in the scene.
+  Ref<SceneObject> PauseUI;
+  Ref<SceneObject> PauseCoolUI;
 };
 
 }  // namespace moonleaf

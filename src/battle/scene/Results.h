@@ -9,6 +9,8 @@ class Results : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  bool HoldsControl() const { return AnyShown({ResultUI}); }
+
   void GameClear();
   void GameOver();
   // The scripts' answer to an arena report.
@@ -16,6 +18,8 @@ class Results : Collaborator {
 
   // A finished run stores and offers nothing more.
   bool isFinished = false;
+
+  Ref<SceneObject> ResultUI;
 };
 
 }  // namespace moonleaf

@@ -9,6 +9,12 @@ class Revive : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  // Restores the revives left, of which the player's first run has none, and a pending death.
+  void Restore();
+  // Each frame of a loaded room.
+  void ReviveUIUpdate();
+  bool HoldsControl() const { return AnyShown({ReviveUI}); }
+
   // At the moment of death, so that a restart cannot undo it.
   void NoteDeath();
   // At the end of the death animation: offers a revive, or ends the run.
@@ -18,6 +24,8 @@ class Revive : Collaborator {
 
   int reviveNum = 1;
   bool isHasDead = false;  // the run was resumed with the hero dead
+
+  Ref<SceneObject> ReviveUI;
 };
 
 }  // namespace moonleaf

@@ -9,6 +9,7 @@
 
 namespace moonleaf {
 
+class BioWave;
 class PolygonCollider;
 struct GameLevelsSetting;
 
@@ -21,6 +22,9 @@ struct MapAttr {
 class Room : Collaborator {
  public:
   using Collaborator::Collaborator;
+
+  // The entrance of the hero and the first wave; or a death that the store has brought back.
+  void TryPlayJumpDown();
 
   void Init();
 
@@ -43,6 +47,8 @@ class Room : Collaborator {
   float curBossCopyWeight = 0;
   int copynum = 0;
 
+  Ref<SceneObject> map;
+  Ref<BioWave> bioWave;
   Ref<PolygonCollider> box;  // the room's area
   Ref<Player> curPlayer;
   std::vector<Ref<Monster>> curMonsterList;  // a destroyed one counts as dead

@@ -8,8 +8,14 @@ namespace moonleaf {
 
 class RunState : Collaborator {
  public:
-  using Collaborator::Collaborator;
+  explicit RunState(GameScene& scene);
 
+  // The chapter that the account plays in the current mode.
+  static int Getchapterid();
+  // 0 for an account that has the awakening, else 1.
+  int GetChapterStartPass() const;
+  // Banks and stores them; the counter on the screen is left alone.
+  void AddCoins(int count);
   // Counts and stores the kill of a creature of that row.
   void CountKill(int bioId);
 

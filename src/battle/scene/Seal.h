@@ -9,7 +9,11 @@ class Seal : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  bool HoldsControl() const { return AnyShown({SealUI}); }
+
   void ShowSealUI();
+
+  Ref<SceneObject> SealUI;
 };
 
 }  // namespace moonleaf

@@ -16,6 +16,11 @@ class SkillBag : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  // For the start of a run. The bag also gets the worn weapon's skill, which is never stored.
+  void ReadSkillBag();
+  void ReadNoodlesBookBag();
+  void InitSkill();
+
   // The first learned skill with that id, or null.
   SkillPtr FindCurSkill(int id) const;
 

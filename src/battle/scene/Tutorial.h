@@ -9,6 +9,9 @@ class Tutorial : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  // Opens the first step.
+  void Begin();
+
   // The hero has touched a trigger, which may be a mark that opens or closes a step.
   void Touch(Collider& trigger);
   void TryNoviceNext();

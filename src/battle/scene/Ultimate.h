@@ -10,6 +10,8 @@ class Ultimate : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  void ReadUltSkill();
+
   void UseUltSkill();
 
   SkillPtr curSealSkill;
