@@ -88,6 +88,8 @@ Bytes LuaState::Compile(std::string_view source, std::string_view name) {
   return compiled;
 }
 
+int LuaState::ParameterCount(const Value& function) { return lua::ParameterCount(function); }
+
 Value LuaState::GetGlobal(std::string_view name) const {
   Value value;
   machine_->Enter([&](lua_State* L) {

@@ -34,6 +34,9 @@ class LuaState {
   Value Load(std::string_view chunk, std::string_view name);  // as a function, without running it
   static Bytes Compile(std::string_view source, std::string_view name);
 
+  // How many parameters a script's function names; 0 for any other function.
+  static int ParameterCount(const Value& function);
+
   Value GetGlobal(std::string_view name) const;
   // For a C++ function, pass MakeFunction(...) or ToValue(std::function(...)) of Convert.h.
   void SetGlobal(std::string_view name, const Value& value);

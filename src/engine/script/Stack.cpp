@@ -80,6 +80,12 @@ class LuaFunction : public Handle, public Value::Function {
     });
     return results;
   }
+
+  int ParameterCount() const {
+    lua_Debug about{};
+    Use([&](lua_State* L) { lua_getinfo(L, ">u", &about); });
+    return about.nparams;
+  }
 };
 
 // A coroutine or another library's userdata: C++ can only keep it and hand it back.
@@ -209,6 +215,13 @@ void OpenStack(lua_State* L) {
 }
 
 void Push(lua_State* L, const Value& value) { Pusher::Push(L, value, 0); }
+
+int ParameterCount(const Value& function) {
+  if (!function.IsFunction()) function.Reject("a function");
+  const auto& held = std::get<std::shared_ptr<Value::Function>>(function.Held());
+  const auto* scripted = dynamic_cast<const LuaFunction*>(held.get());
+  return scripted ? scripted->ParameterCount() : 0;
+}
 
 int PushAll(lua_State* L, const ValueList& values) {
   for (const Value& value : values) Push(L, value);

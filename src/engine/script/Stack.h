@@ -16,6 +16,8 @@ int PushAll(lua_State* L, const ValueList& values);  // gives their number
 Value Read(lua_State* L, int index);
 ValueList ReadFrom(lua_State* L, int first);  // up to the top
 
+int ParameterCount(const Value& function);
+
 // An object of ours is a userdata that holds its Value, with the metatable of this name.
 constexpr const char* kObjectMetatable = "object";
 // Null if there is something else at the index.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
+#include "framework/resources/ZResourceModule.h"
 #include "framework/settings/TableCipher.h"
 
 namespace moonleaf {
@@ -63,6 +64,14 @@ void AppConfig::Set(std::string_view name, std::string_view value) {
     throw std::invalid_argument(Format("{0} must have four characters", name));
   }
   *text = value;
+}
+
+std::string AppConfig::VersionTxtName() {
+  return ZResourceModule::GetBuildPlatformName() + "-version.txt";
+}
+
+std::string AppConfig::FilelistName() {
+  return "Bundles\\" + ZResourceModule::GetBuildPlatformName() + "\\filelist.txt";
 }
 
 }  // namespace moonleaf

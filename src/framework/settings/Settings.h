@@ -278,4 +278,15 @@ struct WeaponSpecialPowerSetting {
 };
 using WeaponSpecialPowerSettings = SettingsTable<WeaponSpecialPowerSetting>;
 
+// Calls a template lambda, []<class Table>() { ... }, for each table.
+template <class Visitor>
+void ForEachSettingsTable(Visitor visit) {
+  const auto visitAll = [&]<class... Tables>() { (visit.template operator()<Tables>(), ...); };
+  visitAll.template operator()<
+      AttrTypeSettings, BattleLevelSettings, BioSettings, BulletSettings, ChapterSettings,
+      ComConfigSettings, DropSettings, EquipmentSettings, GameLevelsSettings, MapGroupSettings,
+      MusicEffectSettings, NinjutsuConditionsSettings, NinjutsuSettings, PictureLanguageSettings,
+      PropsSettings, QualityColorSettings, WeaponSpecialPowerSettings>();
+}
+
 }  // namespace moonleaf

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,10 @@
 #include "engine/core/Signal.h"
 
 namespace moonleaf {
+
+inline namespace GridML {
+class TableFile;
+}
 
 // The field that one column of a file goes to.
 template <class Row>
@@ -26,7 +29,10 @@ struct Column {
 
 template <class Row>
 struct TableLayout {
-  std::string_view name;  // of the file, without ".csv"
+  std::string FileName() const { return std::string(name) + ".csv"; }
+  std::string ClassName() const { return std::string(name) + "Settings"; }
+
+  std::string_view name;
   std::vector<Column<Row>> columns;
 };
 
@@ -62,6 +68,7 @@ class SettingsTable {
 
  private:
   static void LoadFile();
+  static void Fill(const TableFile& file);
 
   static inline int reloadCount_ = 0;
   static SettingsTable instance_;

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,24 +9,14 @@
 #include "engine/scene/SceneObject.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
+#include "support/Sounds.h"
 #include "support/TempFolder.h"
 
 namespace moonleaf::test {
 namespace {
 
-constexpr int kSampleRate = 44100;
-
 class AudioTest : public testing::Test {
  protected:
-  // Its wave stays well above zero, so any gap shows.
-  std::shared_ptr<AudioClip> Hum(double seconds) {
-    const Path file = folder / "hum.ogg";
-    const auto command = fmt::format("sox -R -r {} -c 1 -n '{}' synth {} sine 100 75 gain -6",
-                                     kSampleRate, file.string(), seconds);
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return std::make_shared<AudioClip>("hum", ReadFile(file).value());
-  }
-
   // Loops a clip into a file that stands in for the sound card, and counts the silent samples.
   int GapsInLoopOf(double seconds) {
     const Path recording = folder / "card.raw";

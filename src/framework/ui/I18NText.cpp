@@ -1,0 +1,17 @@
+#include "framework/ui/I18NText.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/I18N.h"
+
+namespace moonleaf {
+
+void I18NText::OnEnable() {
+  Text* text = Owner().Get<Text>();
+  if (!text) return;
+  text->SetText(I18N::Get(langId, std::span<const FormatArg>()));
+  Layout::RebuildNow(Owner());
+}
+
+}  // namespace moonleaf
