@@ -51,7 +51,7 @@ std::optional<CanvasState> StateAbove(const SceneObject& object) {
   return state;
 }
 
-// Calls visit(part, state) from back to front. It returns false to skip all below the object.
+// Calls visit(part, state) from back to front; false from it skips all below the object.
 template <class Visit>
 void Walk(const Canvas& canvas, const SceneObject& object, CanvasState state, Visit visit) {
   const Parts& parts = PartsOf(object);

@@ -27,6 +27,11 @@ Vec2 Stretched(Vec2 pull, Vec2 viewSize) {
 
 }  // namespace
 
+RectTransform& ScrollRect::Content() {
+  if (!content && Owner().ChildCount() > 0) content = Owner().Child(0).GetOrAdd<RectTransform>();
+  return *content;
+}
+
 Vec2 ScrollRect::NormalizedPosition() const {
   const auto [least, most] = GetPlay();
   return {Ratio(most.x, most.x - least.x), Ratio(most.y, most.y - least.y)};
@@ -40,7 +45,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 void ScrollRect::OnCreate() {
   RectMask::OnCreate();
-  if (!content && Owner().ChildCount() > 0) content = Owner().Child(0).GetOrAdd<RectTransform>();
+  if (Owner().ChildCount() > 0) Content();
 }
 
 void ScrollRect::OnDisable() {

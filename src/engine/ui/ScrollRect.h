@@ -21,6 +21,8 @@ class ScrollRect : public RectMask, public DragHandler, public WheelHandler {
   // Late in each frame in which the content moved or a size changed, whoever did it.
   Event<Vec2> onValueChanged;
 
+  // Also before the component is created. Throws if there is none.
+  RectTransform& Content();
   // (0, 0) shows the content's bottom left corner, and (1, 1) its top right.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);

@@ -1,0 +1,39 @@
+local function part(name, parent, size)
+  local object = SceneObject.Create(name, parent)
+  local rect = object:AddComponent("RectTransform")
+  rect.anchor = "top-left"
+  rect.size = size
+  return object
+end
+
+local function makeList(class)
+  local view = part("view", nil, { 200, 100 })
+  local content = part("content", view, { 200, 100 })
+  part("cell", content, { 200, 40 }):AddComponent("Text")
+  part("Button", content, { 200, 20 })
+  view:AddComponent("ScrollRect")
+  return view:AddComponent(class)
+end
+
+function tests.AListHandsOverItsCellsEvenIfTheCallbackShowsAnother()
+  local list, seen = makeList("DataScrollView"), {}
+  list:Init(function(cell, number)
+    cell:GetComponent("Text").text = "entry " .. number
+    seen[#seen + 1] = cell:GetComponent("Text").text
+    if number == 2 then
+      list:ShowList(1)
+    end
+  end)
+  list:ShowList(50)
+  same(seen, { "entry 1", "entry 2", "entry 1" })
+end
+
+function tests.AGroupedListRendersCellsThenTitlesAndRefusesBadCounts()
+  local list, seen = makeList("TitleScrollView"), {}
+  list:Init(function(title, cell, group, index)
+    seen[#seen + 1] = { title.name, cell and cell.name or "title", group, index }
+  end)
+  list:ShowList("1|0")
+  same(seen, { { "0", "0-0", 0, 0 }, { "0", "title", 0, -1 }, { "1", "title", 1, -1 } })
+  raises("not a list of counts", list.ShowList, list, "1|x")
+end
