@@ -13,7 +13,8 @@ namespace moonleaf::test {
 
 // An overlay canvas with those children, after its first frame.
 inline SceneObject& MakeCanvas(const std::string& children) {
-  const Value source = ParseJson(R"({"components": {"Canvas": {}}, "children": {)" + children + "}}");
+  const Value source =
+      ParseJson(R"({"components": {"Canvas": {}}, "children": {)" + children + "}}");
   SceneObject& canvas = Template("canvas", source, {}).Instantiate();
   RunFrames(1);
   return canvas;

@@ -34,8 +34,9 @@ const auto kDataScrollView =
         .Method("GetPoolsObj", &DataScrollView::GetPoolsObj)
         .Method("SetPools", &DataScrollView::SetPools)
         .Method("DisposeAll", &DataScrollView::DisposeAll)
-        .Method("SafeSetActive", [](DataScrollView&, SceneObject* object,
-                                    bool isActive) { SetActiveX(object, isActive); });
+        .Method("SafeSetActive", [](DataScrollView&, SceneObject* object, bool isActive) {
+          SetActiveX(object, isActive);
+        });
 
 const auto kTitleScrollView =
     Describe<TitleScrollView, DataScrollView>("TitleScrollView")

@@ -34,7 +34,8 @@ RectTransform* BackgroundOf(const SceneObject& title) {
 
 }  // namespace
 
-void TitleScrollView::Init(GroupCallback render, GroupCallback onClick, TitleCallback onTitleClick) {
+void TitleScrollView::Init(GroupCallback render, GroupCallback onClick,
+                           TitleCallback onTitleClick) {
   DataScrollView::Init({});
   renderCallback = std::move(render);
   onClickCallBack = std::move(onClick);
@@ -83,7 +84,8 @@ void TitleScrollView::SetUpTitles() {
   const RectTransform& rect = titleButton->GetOrAdd<RectTransform>();
   buttonPosition_ = rect.AnchoredPosition();
   buttonSize_ = rect.Size();
-  if (const auto* background = BackgroundOf(*titleButton)) backgroundOriginSize_ = background->Size();
+  if (const auto* background = BackgroundOf(*titleButton))
+    backgroundOriginSize_ = background->Size();
   titles_.Open(*titleButton, [this](SceneObject& title) {
     title.SetSiblingIndex(0);  // Its background lies behind the cells.
     if (Button* button = title.Get<Button>()) {
@@ -121,7 +123,7 @@ void TitleScrollView::LayOut() {
     group.button->Require<RectTransform>().SetAnchoredPosition(titleOrigin + Along(end));
     SizeBackground(group);
     end += buttonSize_[axis];
-    for (int i = 0; CellInfo& entry : group.cellInfos) {
+    for (int i = 0; CellInfo & entry : group.cellInfos) {
       entry.pos = Along(end + space[axis]) + GridPosition(i++);
       if (!group.isExpand) Release(entry);
       if (entry.obj) entry.obj->SetLocalPosition(entry.pos);
@@ -129,7 +131,8 @@ void TitleScrollView::LayOut() {
     end += OpenLength(group);
   }
   // Each title counts with the cells' spacing, or with its own if that is larger.
-  const auto titles = std::ranges::count_if(expandInfos_, [](auto& group) { return !!group.button; });
+  const auto titles =
+      std::ranges::count_if(expandInfos_, [](auto& group) { return !!group.button; });
   Content().SetLength(axis, end + titles * std::max(space[axis] - titleSpace[axis], 0.0f));
 }
 
@@ -162,7 +165,8 @@ void TitleScrollView::PresentGroup(int group, Render which) {
 }
 
 void TitleScrollView::RenderTitle(int group) const {
-  SceneObject* title = group < std::ssize(expandInfos_) ? expandInfos_[group].button.Get() : nullptr;
+  SceneObject* title =
+      group < std::ssize(expandInfos_) ? expandInfos_[group].button.Get() : nullptr;
   if (title) Guarded([&] { Invoke(renderCallback, title, nullptr, group, -1); });
 }
 

@@ -11,7 +11,8 @@ namespace moonleaf {
 class TitleScrollView final : public DataScrollView {
  public:
   // Indexes count from 0. A title is rendered with no cell and the index -1.
-  using GroupCallback = std::function<void(SceneObject* title, SceneObject* cell, int group, int index)>;
+  using GroupCallback =
+      std::function<void(SceneObject* title, SceneObject* cell, int group, int index)>;
   // The group's number counts from 1.
   using TitleCallback = std::function<void(int number, bool expanded, SceneObject& title)>;
 
@@ -25,7 +26,8 @@ class TitleScrollView final : public DataScrollView {
   TitleCallback onTitleClickCallBack;
 
   void Init(GroupCallback render, GroupCallback onClick = {}, TitleCallback onTitleClick = {});
-  // The groups' numbers of cells, as in "4|0|12". As many groups as before stay folded as they were.
+  // The groups' numbers of cells, as in "4|0|12". As many groups as before stay folded as they
+  // were.
   void ShowList(std::string_view numStr);
   // Folds or unfolds a group, counted from 1.
   void OnClickExpand(int index);

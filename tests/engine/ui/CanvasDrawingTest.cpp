@@ -30,15 +30,20 @@ TEST(CanvasDrawing, ClipsFadesAndShowsWhatAButtonIsDoing) {
 }
 
 TEST(CanvasDrawing, AFillCoversItsShareOnTheRightSide) {
-  Image& image = MakeCanvas(R"("i": {"components": {"RectTransform": {"size": [2, 2]}, "Image": {}}})")
-                     .Find("i")->Require<Image>();
+  Image& image =
+      MakeCanvas(R"("i": {"components": {"RectTransform": {"size": [2, 2]}, "Image": {}}})")
+          .Find("i")
+          ->Require<Image>();
   const struct {
     FillMethod method;
     float amount;
     Vec2 leaning;  // the signs of the centre of gravity
-  } cases[] = {{FillMethod::Horizontal, 0.25f, {-1, 0}}, {FillMethod::Vertical, 0.5f, {0, -1}},
-               {FillMethod::Radial, 0.125f, {1, 1}},     {FillMethod::Radial, 0.5f, {1, 0}},
-               {FillMethod::Radial, 0.75f, {1, -1}},     {FillMethod::RadialCounterClockwise, 0.875f, {-1, -1}}};
+  } cases[] = {{FillMethod::Horizontal, 0.25f, {-1, 0}},
+               {FillMethod::Vertical, 0.5f, {0, -1}},
+               {FillMethod::Radial, 0.125f, {1, 1}},
+               {FillMethod::Radial, 0.5f, {1, 0}},
+               {FillMethod::Radial, 0.75f, {1, -1}},
+               {FillMethod::RadialCounterClockwise, 0.875f, {-1, -1}}};
   for (const auto& [method, amount, leaning] : cases) {
     image.SetFillMethod(method);
     image.SetFillAmount(amount);
@@ -46,7 +51,8 @@ TEST(CanvasDrawing, AFillCoversItsShareOnTheRightSide) {
     Vec2 moment;
     const std::vector<Vertex>& vertices = image.GetMesh().vertices;
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
-      const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+      const Vec2 a = vertices[i].position, b = vertices[i + 1].position,
+                 c = vertices[i + 2].position;
       const float piece = std::abs(Cross(b - a, c - a)) / 2;
       area += piece;
       moment += (a + b + c) * piece;

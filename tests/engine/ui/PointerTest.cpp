@@ -30,8 +30,9 @@ TEST(Button, ClicksOnlyWhenUsableAndLiftedOnIt) {
 
   Press(kMiddle);
   Lift({10, 10});
-  for (bool* lock : {&button.Require<Button>().interactable, &button.Require<CanvasGroup>().interactable,
-                     &button.Require<CanvasGroup>().blocksRaycasts}) {
+  for (bool* lock :
+       {&button.Require<Button>().interactable, &button.Require<CanvasGroup>().interactable,
+        &button.Require<CanvasGroup>().blocksRaycasts}) {
     *lock = false;
     Tap(kMiddle);
     *lock = true;
@@ -55,7 +56,9 @@ TEST(EventSystem, HitsGoByCameraThenOrderAndSkipDisabledCanvases) {
   world.Require<Canvas>().SetMode(CanvasMode::World);
   world.Require<Canvas>().sortingOrder = 9;
   high.Require<Canvas>().sortingOrder = 2;
-  const auto face = [](SceneObject& canvas) { return Ref<SceneObject>(canvas.Find("button/face")); };
+  const auto face = [](SceneObject& canvas) {
+    return Ref<SceneObject>(canvas.Find("button/face"));
+  };
   EXPECT_EQ(EventSystem::RaycastAll(kMiddle), std::vector({face(high), face(low), face(world)}));
 
   Canvas& nested = low.Find("button")->Add<Canvas>();
@@ -79,7 +82,8 @@ TEST(Controls, ToggleAndSliderShowAndReportTheirValues) {
   std::vector<float> heard;
   Slider& slider = canvas.Find("slider")->Require<Slider>();
   slider.onValueChanged.Connect([&](float value) { heard.push_back(value); });
-  canvas.Find("toggle")->Require<Toggle>().onValueChanged.Connect([&](bool on) { heard.push_back(on); });
+  canvas.Find("toggle")->Require<Toggle>().onValueChanged.Connect(
+      [&](bool on) { heard.push_back(on); });
   EXPECT_EQ(slider.fill->Size(), Vec2(100, 20));
 
   Tap(*canvas.Find("toggle"));

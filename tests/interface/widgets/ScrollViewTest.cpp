@@ -19,7 +19,8 @@ constexpr Vec2 kMiddle{568, 320};
 template <class List>
 List& MakeList(const std::string& component) {
   return *MakeCanvas(R"(
-    "view": {"components": {"RectTransform": {"size": [400, 300]}, )" + component + R"(},
+    "view": {"components": {"RectTransform": {"size": [400, 300]}, )" +
+                     component + R"(},
       "children": {"content": {"components": {"RectTransform": {"anchor": "top-left", "size": [400, 300]}}, "children": {
         "cell": {"components": {"RectTransform": {"anchor": "top-left", "size": [100, 50]}, "Image": {}, "Button": {}}},
         "Button": {"active": false, "components": {"RectTransform": {"anchor": "top-left", "size": [400, 40]}, "Image": {}, "Button": {}},
@@ -27,7 +28,9 @@ List& MakeList(const std::string& component) {
               .GetBelow<List>();
 }
 
-RectTransform& ContentOf(const Component& list) { return list.Owner().Require<ScrollRect>().Content(); }
+RectTransform& ContentOf(const Component& list) {
+  return list.Owner().Require<ScrollRect>().Content();
+}
 
 SceneObject* Shown(const Component& list, std::string_view name) {
   for (SceneObject* child : ContentOf(list).Owner().Children()) {
@@ -41,7 +44,8 @@ int CountShown(const Component& list) {
 }
 
 TEST(DataScrollView, TenThousandEntriesScrollWithOnlyTheVisibleCells) {
-  auto& list = MakeList<DataScrollView>(R"("ScrollRect": {}, "DataScrollView": {"row": 3, "space": [10, 10]})");
+  auto& list = MakeList<DataScrollView>(
+      R"("ScrollRect": {}, "DataScrollView": {"row": 3, "space": [10, 10]})");
   std::vector<int> renders(10'001);
   int drags = 0;
   list.beginDragCallback = [&] { ++drags; };
@@ -108,13 +112,14 @@ TEST(TitleScrollView, FoldsByWholeLinesOfTheGroupsThatHaveATitle) {
   auto& list = MakeList<TitleScrollView>(R"("ScrollRect": {},
       "TitleScrollView": {"row": 3, "space": [0, 2], "titleSpace": [0, 5], "isHideZeroCellTitle": true})");
   std::vector<std::string> heard;
-  list.Init({},
-            [&](SceneObject* title, SceneObject*, int group, int index) {
-              heard.push_back(fmt::format("{}: cell {} {}", title->Name(), group, index));
-            },
-            [&](int number, bool expanded, SceneObject&) {
-              heard.push_back(fmt::format("title {} {}", number, expanded));
-            });
+  list.Init(
+      {},
+      [&](SceneObject* title, SceneObject*, int group, int index) {
+        heard.push_back(fmt::format("{}: cell {} {}", title->Name(), group, index));
+      },
+      [&](int number, bool expanded, SceneObject&) {
+        heard.push_back(fmt::format("title {} {}", number, expanded));
+      });
   const auto depth = [&](const char* name) { return -Shown(list, name)->LocalPosition().y; };
   list.ShowList("4|0|4|1");
   EXPECT_FALSE(Shown(list, "1") || Shown(list, "3-0"));
@@ -128,7 +133,8 @@ TEST(TitleScrollView, FoldsByWholeLinesOfTheGroupsThatHaveATitle) {
   EXPECT_THAT(heard, ElementsAre("title 1 false", "2: cell 2 2"));
   for (int round = 0; round < 2; ++round) {
     EXPECT_FALSE(Shown(list, "0-0"));
-    EXPECT_THAT((std::array{depth("2"), depth("2-0"), depth("3"), depth("3-0")}), ElementsAre(50, 92, 199, 241));
+    EXPECT_THAT((std::array{depth("2"), depth("2-0"), depth("3"), depth("3-0")}),
+                ElementsAre(50, 92, 199, 241));
     EXPECT_EQ(ContentOf(list).Height(), 291);
     list.ShowList("4|0|4|1");
   }
