@@ -10,6 +10,12 @@ using enum DataScrollView::Direction;
 const DescribeEnum<DataScrollView::Direction> kDirection("Direction", {{"Horizontal", Horizontal},
                                                                        {"Vertical", Vertical}});
 
+// Without it, a call with two arguments would reach the base list's Init.
+void InitWithTwo(TitleScrollView& list, TitleScrollView::GroupCallback render,
+                 TitleScrollView::GroupCallback onClick) {
+  list.Init(std::move(render), std::move(onClick));
+}
+
 const auto kDataScrollView =
     Describe<DataScrollView, Component>("DataScrollView")
         .Field("dir", &DataScrollView::dir)
@@ -49,6 +55,7 @@ const auto kTitleScrollView =
         .Property("onClickCallBack", &TitleScrollView::onClickCallBack)
         .Property("onTitleClickCallBack", &TitleScrollView::onTitleClickCallBack)
         .Method("Init", &TitleScrollView::Init)
+        .Method("Init", InitWithTwo)
         .Method("ShowList", &TitleScrollView::ShowList)
         .Method("OnClickExpand", &TitleScrollView::OnClickExpand);
 

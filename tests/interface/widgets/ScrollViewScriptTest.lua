@@ -32,7 +32,7 @@ function tests.AGroupedListRendersCellsThenTitlesAndRefusesBadCounts()
   local list, seen = makeList("TitleScrollView"), {}
   list:Init(function(title, cell, group, index)
     seen[#seen + 1] = { title.name, cell and cell.name or "title", group, index }
-  end)
+  end, function() end)
   list:ShowList("1|0")
   same(seen, { { "0", "0-0", 0, 0 }, { "0", "title", 0, -1 }, { "1", "title", 1, -1 } })
   raises("not a list of counts", list.ShowList, list, "1|x")
