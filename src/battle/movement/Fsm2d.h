@@ -319,6 +319,7 @@ class Fsm2d final : public Component, public MovementTunables {
   void MovePosition(Vec2 target);
   void Shift(Vec2 offset);
   void EscapeFromGround();
+  void EscapeFrom(LayerMask layers);
   bool UpdateMovingPlatform();
   void SeparateFromEnvirionment();
   void RaycastAndSeparate(Vec2 toOutline, float beyond);

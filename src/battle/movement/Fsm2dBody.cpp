@@ -42,10 +42,16 @@ void Fsm2d::Shift(Vec2 offset) { Owner().Move(offset); }
 // The last resort for a box that was put, carried or squeezed into something solid. From in there
 // every probe would hit, and their pushes cancel out.
 void Fsm2d::EscapeFromGround() {
+  // Squeezed by a platform, it leaves the wall first, and can then slip out along it.
+  EscapeFrom(staticEnvLayerMask);
+  if (!movingPlatformLayerMask.Empty()) EscapeFrom(_collisionMask);
+}
+
+void Fsm2d::EscapeFrom(LayerMask layers) {
   const Bounds box = Box();
   const auto isSolid = [this](const Collider& other, const Impact&) { return IsSolid(other); };
   const Sweep stuck{box.Center(), {}, 0, box.Extents()};
-  const Vec2 wayOut = Physics::WayOut(stuck, _collisionMask, minDistanceFromEnv, isSolid);
+  const Vec2 wayOut = Physics::WayOut(stuck, layers, minDistanceFromEnv, isSolid);
   if (wayOut != Vec2{}) Shift(wayOut);
 }
 

@@ -7,6 +7,7 @@
 namespace moonleaf {
 
 class Fsm2d;
+class ParticleSystem;
 class SpriteRenderer;
 
 // An area's own sprite is an aid for laying out rooms: hidden in play, and with `debug` tinted
@@ -56,6 +57,12 @@ class WindArea final : public SpriteDebug {
   void Hold(Fsm2d& fsm) const;
   void Release(Fsm2d& fsm) const;
   Task ReleaseStraggler(Ref<Fsm2d> fsm);
+};
+
+// The look of the wind.
+class WindEffect final : public Component {
+ public:
+  Ref<ParticleSystem> ps;
 };
 
 // Switches a creature's restricted box on and off.

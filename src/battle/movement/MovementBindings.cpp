@@ -1,6 +1,7 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/movement/MovementAreas.h"
 #include "battle/movement/MovingPlatform.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Describe.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -84,6 +85,8 @@ const auto kWind = Describe<WindArea, SpriteDebug>("WindArea")
                        .Field("disableRestrictedTop", &WindArea::disableRestrictedTop)
                        .Field("topHeight", &WindArea::topHeight)
                        .Field("bottomHeight", &WindArea::bottomHeight);
+
+const auto kWindEffect = Describe<WindEffect, Component>("WindEffect").Field("ps", &WindEffect::ps);
 
 using TriggerAction = RestrictedArea::TriggerAction;
 

@@ -9,8 +9,9 @@ namespace moonleaf {
 namespace {
 
 constexpr float kRestingGap = 0.001f;
-constexpr float kLeastBounceSpeed = 1;  // slower impacts come to rest
-constexpr float kUpperSide = 0.7f;      // cosine of the widest angle at which a one-way side holds
+constexpr float kLeastBounceSpeed = 1;   // slower impacts come to rest
+constexpr float kUpperSide = 0.7f;       // cosine of the widest angle at which a one-way side holds
+constexpr float kLongestSmoothStep = 2;  // anything longer is a teleport
 
 constinit std::vector<RigidBody*> bodies;
 
@@ -116,7 +117,8 @@ void RigidBody::Rebound(Vec2 normal) {
 // What was put somewhere between two steps is drawn just there.
 void RigidBody::Interpolate(float progress) {
   const Vec2 position = Owner().Position();
-  if (std::exchange(lastPosition_, position) != position) lastStep_ = {};
+  const bool wasPut = std::exchange(lastPosition_, position) != position;
+  if (wasPut || Length(lastStep_) > kLongestSmoothStep) lastStep_ = {};
   Owner().SetDrawOffset(lastStep_ * (progress - 1));
 }
 

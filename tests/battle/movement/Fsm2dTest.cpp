@@ -1,0 +1,377 @@
+#include "battle/movement/MovementScene.h"
+
+namespace moonleaf::test {
+namespace {
+
+class Movement : public MovementScene {
+ protected:
+  // The top of a jump that has been asked for, above where it begins.
+  float Rise() {
+    const float start = Feet().y;
+    StepsUntil(State::Jumping);
+    StepsUntil(State::Falling);
+    const float rise = Feet().y - start;
+    StepsUntil(State::OnGround);
+    return rise;
+  }
+
+  // From x = 2 up to the right.
+  void AddSlope(float degrees) {
+    const Vec2 top = Vec2{2, 0} + Direction(degrees) * 40.0f;
+    AddOutline({{2, 0}, {top.x, 0}, top});
+  }
+
+  // Falling beside a wall on that side, and pressing into it.
+  void FallAlongWall(float side, float height) {
+    AddBlock(Bounds::Around({side * 0.82f, 10}, {1, 20}));
+    PutAt({0, height});
+    fsm.normalizedXMovement = side;
+  }
+};
+
+TEST_F(Movement, RunsUpToSpeedAndBrakesOverTheStopDistance) {
+  fsm.normalizedXMovement = -1;
+  EXPECT_EQ(StepsUntil([&] { return fsm.velocity().x < -7.99f; }), 5);
+  EXPECT_TRUE(fsm.facingLeft);
+  fsm.normalizedXMovement = 0;
+  const float from = Feet().x;
+  StepsUntil([&] { return fsm.velocity().x == 0; });
+  EXPECT_NEAR(from - Feet().x, 0.333f, 0.08);
+  EXPECT_NEAR(Feet().y, kGap, 1e-5);
+}
+
+TEST_F(Movement, JumpsAsHighAsAsked) {
+  // A whole step at take-off speed adds about 0.11.
+  const int& jumps = Count(fsm.onJump);
+  const int& landings = Count(fsm.onLanded);
+  fsm.Jump();
+  fsm.SetJumpingHeld(false);
+  EXPECT_NEAR(Rise(), 1.5f + 0.11f, 0.02);
+  fsm.Jump();
+  EXPECT_NEAR(Rise(), 1.5f + 1.5f, 0.2);
+  fsm.Jump(0.5f);
+  fsm.SetJumpingHeld(false);
+  EXPECT_NEAR(Rise(), 0.5f, 0.08);
+  EXPECT_EQ(jumps, 3);
+  EXPECT_EQ(landings, 3);
+
+  AddBlock({{-1, 1.5f}, {1, 2}});
+  fsm.Jump();
+  EXPECT_NEAR(Rise(), 1.5f - 0.8f - 2 * kGap, 0.021);
+}
+
+TEST_F(Movement, AirJumpsRunOutButForcedOnesDoNot) {
+  const int& jumps = Count(fsm.onJump);
+  const int& airJumps = Count(fsm.onAirJump);
+  for (int i = 0; i < 4; ++i) {
+    fsm.Jump();
+    RunSteps(1);
+    EXPECT_EQ(fsm.IsJumping(), i < 3);
+    StepsUntil(State::Falling);
+  }
+  EXPECT_EQ(jumps, 1);
+  EXPECT_EQ(airJumps, 2);
+  fsm.ForceJumpEx(9);
+  RunSteps(1);
+  EXPECT_TRUE(fsm.IsJumping());
+  EXPECT_EQ(airJumps, 2);
+  fsm.EndJump();
+  EXPECT_TRUE(fsm.IsFalling());
+}
+
+TEST_F(Movement, AJumpWorksForAFifthOfASecondAfterTheEdge) {
+  AddBlock({{-5, 0}, {0, 20}});
+  fsm.numOfAirJumps = 0;
+  for (const int late : {10, 11}) {
+    PutAt({-1, 20 + kGap});
+    fsm.normalizedXMovement = 1;
+    StepsUntil(State::OnGround);
+    StepsUntil(State::Falling);
+    fsm.normalizedXMovement = 0;
+    RunSteps(late - 2);  // besides the step off the edge and the step of the jump
+    fsm.Jump();
+    RunSteps(1);
+    EXPECT_EQ(fsm.IsJumping(), late == 10) << late;
+    RunSteps(50);
+  }
+}
+
+TEST_F(Movement, AJumpAskedAFifthOfASecondBeforeLandingFollowsIt) {
+  fsm.numOfAirJumps = 0;
+  // However little of the step is left at the landing, the jump is a whole one.
+  for (float height = 4; height < 4.4f; height += 0.005f) {
+    PutAt({0, height});
+    const int fall = StepsUntil(State::OnGround);
+    for (const int early : {9, 11}) {
+      PutAt({0, height});
+      RunSteps(fall - early);
+      fsm.Jump();
+      RunSteps(early + 2);
+      ASSERT_EQ(fsm.state(), early == 9 ? State::Jumping : State::OnGround) << height;
+      StepsUntil(State::OnGround);
+    }
+  }
+}
+
+TEST_F(Movement, FallsNoFasterThanItsTerminalSpeed) {
+  PutAt({0, 60});
+  RunSteps(30);
+  EXPECT_EQ(fsm.velocity().y, -16);
+  fsm.fallFast = true;
+  RunSteps(20);
+  EXPECT_EQ(fsm.velocity().y, -32);
+  EXPECT_TRUE(fsm.IsFallingFast());
+  EXPECT_GT(fsm.amountFastFallen(), 8);
+  StepsUntil(State::OnGround);
+  EXPECT_NEAR(Feet().y, kGap, kGap);
+}
+
+TEST_F(Movement, ASlopeSlowsTheWayUpAndSpeedsTheWayDown) {
+  AddSlope(30);
+  for (const bool withPlatforms : {false, true}) {
+    if (withPlatforms) Mobilise(AddBlock({{-50, 50}, {-49, 51}}));
+    const int& falls = Count(fsm.onFallingAll);
+    fsm.normalizedXMovement = 1;
+    StepsUntil([&] { return Feet().x > 20; });
+    EXPECT_NEAR(Length(fsm.velocity()), 5.2f, 0.01);
+    fsm.normalizedXMovement = -1;
+    StepsUntil([&] { return Feet().x < 5; });
+    EXPECT_NEAR(Length(fsm.velocity()), 10.8f, 0.01);
+    StepsUntil([&] { return Feet().x < 0; });
+    EXPECT_EQ(falls, 0);
+  }
+
+  fsm.normalizedXMovement = 1;
+  StepsUntil([&] { return Feet().x > 5; });
+  fsm.normalizedXMovement = 0;
+  RunSteps(10);
+  const Vec2 rest = Feet();
+  RunSteps(100);
+  EXPECT_EQ(Feet(), rest);
+}
+
+TEST_F(Movement, ASteepSlopeStopsTheSlowAndShedsTheFast) {
+  AddSlope(60);
+  fsm.normalizedXMovement = 0.5f;
+  RunSteps(100);
+  EXPECT_NEAR(Feet().x, 1.7f, 0.06);
+  EXPECT_NEAR(Feet().y, kGap, 0.06);
+
+  const int& slips = Count(fsm.onSlipping);
+  PutAt({-2, kGap});
+  fsm.normalizedXMovement = 1;
+  StepsUntil(State::Slipping);
+  EXPECT_GT(Feet().y, 0.5f);
+  fsm.normalizedXMovement = 0;
+  RunSteps(50);
+  EXPECT_TRUE(fsm.IsOnGround());
+  EXPECT_LT(Feet().y, 0.06f);
+  EXPECT_EQ(slips, 1);
+}
+
+TEST_F(Movement, StandsBetweenTwoSteepFacesAndCanJumpOut) {
+  AddOutline({{-3, 0}, {3, 0}, {3, 7}, {0, 1}, {-3, 7}});
+  PutAt({0.5f, 6});
+  RunSteps(100);
+  EXPECT_TRUE(fsm.IsOnGround());
+  EXPECT_FALSE(fsm.onSlope());
+  fsm.Jump();
+  EXPECT_GT(Rise(), 2.5f);
+}
+
+TEST_F(Movement, KeepsToTheGroundDownASmallStep) {
+  AddBlock({{-5, 0}, {0, 0.3f}});
+  PutAt({-1, 0.3f + kGap});
+  const int& falls = Count(fsm.onFallingAll);
+  fsm.normalizedXMovement = 1;
+  RunSteps(20);
+  EXPECT_NEAR(Feet().y, kGap, 1e-4);
+  EXPECT_EQ(falls, 0);
+}
+
+TEST_F(Movement, PassesPlanksFromBelowAndFromTheSideAndDropsThroughThem) {
+  AddPlank(-1, 1, 1.2f);
+  AddPlank(2, 3, 0.5f);
+  fsm.Jump();
+  Rise();
+  EXPECT_NEAR(Feet().y, 1.2f + kGap, kGap);
+  EXPECT_TRUE(fsm.IsOneWay());
+
+  fsm.enableOneWayPlatforms = fsm.oneWayPlatformsAreWalls = false;
+  fsm.FreedomStateExit();
+  StepsUntil([&] { return fsm.velocity().y < -2; });
+  fsm.enableOneWayPlatforms = fsm.oneWayPlatformsAreWalls = true;
+  StepsUntil(State::OnGround);
+  EXPECT_NEAR(Feet().y, kGap, kGap);
+
+  fsm.normalizedXMovement = 1;
+  RunSteps(30);
+  EXPECT_GT(Feet().x, 4);
+  fsm.enableOneWayPlatforms = false;
+  fsm.normalizedXMovement = -1;
+  RunSteps(50);
+  EXPECT_NEAR(Feet().x, 3.3f + kGap, kGap);
+}
+
+TEST_F(Movement, SticksToAWallOnceThenSlides) {
+  FallAlongWall(1, 15);
+  StepsUntil(State::WallSticking);
+  const float height = Feet().y;
+  EXPECT_EQ(StepsUntil(State::WallSliding), 51);
+  EXPECT_EQ(Feet().y, height);
+  RunSteps(160);
+  EXPECT_EQ(fsm.velocity(), Vec2(0, -5));
+
+  fsm.normalizedXMovement = 0;
+  RunSteps(1);
+  EXPECT_TRUE(fsm.IsFalling());
+  fsm.normalizedXMovement = 1;
+  EXPECT_EQ(StepsUntil(State::WallSticking), 6);
+}
+
+TEST_F(Movement, JumpsOffAWallAndIgnoresInputForAMoment) {
+  FallAlongWall(-1, 10);
+  Vec2 away;
+  fsm.onWallJump.Connect([&](Vec2 direction) { away = direction; });
+  StepsUntil(State::WallSticking);
+  fsm.Jump();
+  RunSteps(1);
+  EXPECT_EQ(away, kRight);
+  const float speed = fsm.velocity().x;
+  EXPECT_NEAR(speed, std::sqrt(2 * 1.5f * 4 * 9.81f) * Direction(70).x, 1e-4);
+  EXPECT_EQ(StepsUntil([&] { return fsm.velocity().x != speed; }), 11);
+}
+
+TEST_F(Movement, HangsAtACornerThenSlidesOrJumpsStraightUp) {
+  FallAlongWall(1, 19.3f);
+  StepsUntil(State::OnCorner);
+  EXPECT_EQ(StepsUntil(State::WallSliding), 51);
+
+  fsm.normalizedXMovement = 0;
+  RunSteps(10);
+  PutAt({0, 19.3f});
+  fsm.normalizedXMovement = 1;
+  StepsUntil(State::OnCorner);
+  const int& cornerJumps = Count(fsm.onCornerJump);
+  fsm.Jump();
+  RunSteps(5);
+  EXPECT_EQ(cornerJumps, 1);
+  EXPECT_EQ(fsm.velocity().x, 0);
+}
+
+TEST_F(Movement, DashesItsDistanceAlongEveryCurve) {
+  for (int curve = 0; curve < kEaseCount; ++curve) {
+    fsm.dashEasingFunction = Ease{curve};
+    PutAt({0, kGap});
+    fsm.ForceDash(kLeft);
+    RunSteps(5);
+    EXPECT_NEAR(Feet().x, -3 * Eased(Ease{curve}, 0.5f), 1e-4) << curve;
+    EXPECT_EQ(StepsUntil(State::OnGround), 5) << curve;
+    EXPECT_NEAR(Feet().x, -3, 1e-4) << curve;
+    EXPECT_LT(Length(fsm.velocity()), 200) << curve;
+  }
+}
+
+TEST_F(Movement, ADashStopsAtAWallLastsItsTimeAndCoolsDown) {
+  AddBlock({{1.3f, 0}, {1.31f, 5}});
+  const int& dashes = Count(fsm.onDash);
+  fsm.Dash();
+  RunSteps(9);
+  EXPECT_NEAR(Feet().x, 1 - kGap, kGap);
+  EXPECT_NEAR(fsm.distanceDashed(), 1 - kGap, 0.03);
+  EXPECT_NEAR(fsm.dashDistanceCalculated(), 2.97f, 1e-4);
+  RunSteps(1);
+  fsm.Dash();
+  EXPECT_EQ(StepsUntil([&] { return fsm.canDash(); }), 39);
+  RunSteps(1);
+  EXPECT_EQ(dashes, 1);
+}
+
+TEST_F(Movement, FreezingAndItsOwnTimeScaleHoldAJump) {
+  fsm.Jump();
+  RunSteps(3);
+  const Vec2 at = Feet();
+  const int& ends = Count(fsm.onJumpEnd);
+  fsm.SetFrozen(true);
+  RunSteps(5);
+  EXPECT_EQ(fsm.state(), State::Frozen);
+  fsm.SetFrozen(false);
+  fsm.SetTimeScale(0);
+  fsm.SetTimeScale(0);
+  RunSteps(5);
+  EXPECT_EQ(Feet(), at);
+  EXPECT_EQ(ends, 0);
+  fsm.SetTimeScale(0.5f);
+  StepsUntil(State::Falling);
+  EXPECT_NEAR(Feet().y, 3, 0.2);
+}
+
+TEST_F(Movement, HandsItsVelocityToTheBodyAndTakesItBack) {
+  fsm.SetVelocity({3, 4});
+  fsm.SetEnabled(false);
+  EXPECT_FALSE(body.isKinematic);
+  EXPECT_EQ(body.velocity, Vec2(3, 4));
+  body.velocity = {1, 2};
+  fsm.SetEnabled(true);
+  EXPECT_TRUE(body.isKinematic);
+  EXPECT_EQ(fsm.velocity(), Vec2(1, 2));
+}
+
+TEST_F(Movement, APlatformCarriesWhoStandsOnItUnlessItFallsTooFast) {
+  for (const bool oneWay : {false, true}) {
+    BoxCollider& block = AddPlank(-20, 20, 50);
+    block.oneWay = oneWay;
+    MovingPlatform& platform = Mobilise(block);
+    const int& contacts = Count(platform.onFsmContact);
+    PutAt({0, 50 + kGap});
+    for (const Vec2& velocity : {Vec2{3, 0}, Vec2{-2, 6}, Vec2{1, -12}}) {
+      const Vec2 seat = Feet() - platform.position();
+      platform.SetVelocity(velocity);
+      RunSteps(25);
+      EXPECT_LT(Distance(Feet() - platform.position(), seat), 1e-3);
+    }
+    fsm.normalizedXMovement = 1;
+    RunSteps(10);
+    const float from = Feet().x;
+    RunSteps(10);
+    EXPECT_NEAR(Feet().x - from, (8 + 1) * 0.2f, 1e-3);
+    EXPECT_EQ(contacts, 1);
+
+    fsm.normalizedXMovement = 0;
+    platform.SetVelocity({0, -20});
+    RunSteps(2);
+    EXPECT_FALSE(fsm.connectedPlatform());
+    EXPECT_EQ(fsm.velocity().y, -16);
+    block.Owner().DestroyNow();
+  }
+}
+
+TEST_F(Movement, APlatformCarriesWhoClingsToItAndPushesWhoIsInItsWay) {
+  MovingPlatform& platform = Mobilise(AddBlock({{0.32f, 0.1f}, {2, 20}}));
+  PutAt({0, 10});
+  fsm.normalizedXMovement = 1;
+  StepsUntil(State::WallSticking);
+  const Vec2 from = Feet();
+  platform.SetVelocity({4, 0});
+  RunSteps(25);
+  EXPECT_LT(Distance(Feet(), from + Vec2{2, 0}), 1e-3);
+
+  fsm.normalizedXMovement = 0;
+  platform.SetVelocity({-4, 0});
+  RunSteps(100);
+  EXPECT_NEAR(Feet().x, -6, 1e-3);
+  EXPECT_NEAR(Feet().y, kGap, kGap);
+}
+
+TEST_F(Movement, WhoIsPutIntoTheGroundComesOutOnTheNearSide) {
+  AddBlock({{5, 0}, {7, 9}});
+  PutAt({0, -0.45f});
+  EXPECT_LT(Distance(Feet(), {0, kGap}), kGap);
+  PutAt({5, 4});
+  EXPECT_NEAR(Feet().x, 4.7f - kGap, kGap);
+  PutAt({4.9f, -0.2f});
+  EXPECT_LT(Distance(Feet(), {4.7f, 0}), 0.1f);
+}
+
+}  // namespace
+}  // namespace moonleaf::test
