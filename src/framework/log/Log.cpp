@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/core/Time.h"
 #include "framework/log/LocalTime.h"
 
 namespace moonleaf {
@@ -22,6 +23,18 @@ int fileCopier = 0;
 LogLevel LevelOf(LogType type) {
   if (type == LogType::Error) return LogLevel::Error;
   return type == LogType::Warning ? LogLevel::Warning : LogLevel::Info;
+}
+
+// Measuring walks the heap's free lists, so lines share a reading for up to a second.
+float RecentMemory() {
+  if (!Application::IsMainThread()) return 0;
+  static float megabytes = 0;
+  static double staleAt = 0;
+  if (Time::RealNow() >= staleAt) {
+    megabytes = Log::GetMonoUseMemory();
+    staleAt = Time::RealNow() + 1;
+  }
+  return megabytes;
 }
 
 std::string InnerMessage(const std::exception& exception) {
@@ -44,7 +57,7 @@ void Log::DoLog(std::string_view message, std::span<const FormatArg> args, Level
   const auto index = static_cast<size_t>(level);
   EngineLog::Write(kChannels[index], Format("[{0}] {1}(frame:{2},mem:{3:0.##}MB){4}",
                                             kLevelNames[index], TimeOfDay(3), TotalFrame.load(),
-                                            GetMonoUseMemory(), FormatMessage(message, args)));
+                                            RecentMemory(), FormatMessage(message, args)));
 }
 
 void Log::LogErrorWithStack(std::string_view error, std::source_location place) {

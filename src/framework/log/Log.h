@@ -92,7 +92,7 @@ class Log {
   static inline std::atomic<Level> LogLevel = Level::Info;
   // Physics steps so far.
   static inline std::atomic<std::int64_t> TotalFrame = 0;
-  // Gets the text of each error, without its place.
+  // Gets the text of each error on the main thread, without its place.
   static inline Signal<std::string> LogErrorEvent;
 
  private:

@@ -8,10 +8,9 @@
 namespace moonleaf {
 
 void I18NText::OnEnable() {
-  Text* text = Owner().Get<Text>();
-  if (!text) return;
-  text->SetText(I18N::Get(langId, std::span<const FormatArg>()));
-  Layout::RebuildNow(Owner());
+  if (Text* text = Owner().Get<Text>())
+    text->SetText(I18N::Get(langId, std::span<const FormatArg>()));
+  if (Owner().Get<RectTransform>()) Layout::RebuildNow(Owner());
 }
 
 }  // namespace moonleaf
