@@ -20,6 +20,16 @@
 #include "battle/scene/Tutorial.h"
 #include "battle/scene/Ultimate.h"
 #include "framework/util/ZSceneObjectExtensions.h"
+#include "battle/combat/AttrTypeGroup.h"
+#include "battle/globals/Globals.h"
+#include "battle/hud/ParticleManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/camera/CameraAdapter.h"
+#include "framework/log/Log.h"
+#include "framework/ui/UIModule.h"
+#include "interface/widgets/ToastManager.h"
 
 namespace moonleaf {
 
@@ -70,8 +80,71 @@ GameScene::GameScene()
 
 GameScene::~GameScene() = default;
 
+void GameScene::OnCreate() {
+  const Ref<Camera> windows = UIModule::Instance().UICamera;
+  windows->type = CameraType::Overlay;
+  Globals::cameraAdapter->main->stack.push_back(windows);
+  Globals::gameScene = this;
+  run.curPlayerAttr->Init();
+  run.curPlayerAttr->isResetTempAttr = true;
+
+  run.ChooseStart();
+  if (!Globals::audioMgr) StandAlone();
+  RestoreRun();
+  particleMgr->Init();
+  room.Init();
+  hud.ShowCoins();
+  if (room.isPassClear && room.isLoadedMap) portal.OpenAirDoor();
+}
+
+// Without the start scene, a fresh run of the first chapter is played for testing.
+void GameScene::StandAlone() {
+  Log::LogLevel = LogLevel::Warning;
+  run.isSingleOpen = true;
+  Globals::audioMgr = Owner().Add<AudioManager>();
+  Globals::testMode = true;
+  Globals::ClearGameSceneHistory(true);
+  run.chapter = 1;
+  run.pass = 0;
+}
+
+void GameScene::RestoreRun() {
+  run.Restore();
+  room.Restore();
+  maps.Restore();
+  loot.ReadDropList();
+  level.Restore();
+  revive.Restore();
+  characters.Restore();
+  arena.ReadAreaScore();
+  skills.ReadSkillBag();
+  skills.ReadNoodlesBookBag();
+  skills.InitSkill();
+  offers.ReadCurTryWakeList();
+  ultimate.ReadUltSkill();
+  pause.Init();
+}
+
+void GameScene::OnUpdate() {
+  level.UpdateTexts();
+  if (!room.isLoadedMap) return;
+  portal.Update();
+  pause.PauseCoolUIUpdate();
+  revive.ReviveUIUpdate();
+}
+
+void GameScene::OnDestroy() {
+  Globals::RandomStop(Portal::kHum);
+  Globals::gameScene = nullptr;
+  Tween::KillAll();
+  Time::SetScale(1);
+  room.ReleaseMap();
+  if (!run.isSingleOpen && Globals::toastMgr) Globals::toastMgr->ClearAll();
+  if (const Ref<Camera> windows = UIModule::Instance().UICamera) windows->type = CameraType::Base;
+}
+
 bool GameScene::IsCloseControl() const {
-  return pause.HoldsControl() || results.HoldsControl() || revive.HoldsControl() ||
+  return room.HoldsControl() || pause.HoldsControl() || results.HoldsControl() || revive.HoldsControl() ||
          offers.HoldsControl() || seal.HoldsControl() || characters.HoldsControl() ||
          ultimate.isUlting;
 }

@@ -64,6 +64,14 @@ class GameScene : public Component {
 
   Ref<ParticleManager> particleMgr;
   Ref<SceneObjectPoolManager> poolMgr;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void StandAlone();
+  void RestoreRun();
 };
 
 // The base of the controller's collaborators, which live exactly as long as it does.

@@ -17,10 +17,19 @@ class GroundSites : Collaborator {
  public:
   using Collaborator::Collaborator;
 
+  void InitRoom(const SceneObject& map);
+
   // From left to right, trying a column every so many pixels.
   std::vector<PosInfo> ScanGroundSite(const Bio& bio, int pixels) const;
+  // Hops among the sites that are nearer to the target than `fire`: from the farthest of them up
+  // to, but without, the nearest. Empty if there is no such chain.
   static std::vector<PosInfo> FindPath(const Bio& fire, const Bio& target,
                                        std::vector<PosInfo> fireCanPoint);
+  // Boxes that only touch do not.
+  static bool IsBoundsOverlap(const Bounds& rect1, const Bounds& rect2);
+
+ private:
+  std::vector<Ref<Collider>> selCollider2DList_;  // also those that are switched off
 };
 
 }  // namespace moonleaf

@@ -1,6 +1,7 @@
 // What the room's monsters leave behind, and the items that the run has won.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "battle/scene/Drops.h"
@@ -10,10 +11,20 @@ namespace moonleaf {
 
 class DropCoin;
 class Template;
+struct GameLevelsSetting;
 
 class Loot : Collaborator {
  public:
   using Collaborator::Collaborator;
+
+  void ReadDropList();
+  // Takes away the pick-ups that the last room has left.
+  void ClearRoom();
+  void ReadRow(const GameLevelsSetting& row);
+  // Draws the room's items, credits them to the run and deals them out to the monsters.
+  void CheckBioDropItem();
+  // Each frame once the room is cleared: sends the pick-ups to the hero when all have landed.
+  void Gather();
 
   // Throws the pick-up of a reward from the character in use.
   void ShowDropAni(int id, int count);
@@ -36,6 +47,21 @@ class Loot : Collaborator {
   int allDropNum = 0;                      // how many of them the room will have had
   int allDropBombNum = 0;                  // how many were collected
   std::vector<DropGroup> curDrop;          // the run's items
+
+ private:
+  // A set of drops, of which at most one is drawn.
+  struct DropInfo {
+    int totalWeight = 0;
+    std::vector<DropGroup> drop;
+  };
+
+  DropInfo ReadDropSet(std::string_view text) const;
+  std::vector<DropGroup> DrawItems();
+  void Credit(const DropGroup& drop);
+  void HandOut(std::vector<DropGroup> queue) const;
+
+  std::vector<DropInfo> dropInfoList_;
+  bool isStartCoinRolling_ = false;
 };
 
 }  // namespace moonleaf

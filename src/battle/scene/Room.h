@@ -1,6 +1,7 @@
 // The room being played: its row, its map and its creatures.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/combat/CombatTypes.h"
@@ -9,7 +10,10 @@
 
 namespace moonleaf {
 
+class AssetFileLoader;
 class BioWave;
+class FollowCamera;
+class NavScanner;
 class PolygonCollider;
 struct GameLevelsSetting;
 
@@ -19,6 +23,14 @@ struct MapAttr {
   AttrMap attr;
 };
 
+// The Type column of GameLevels.csv.
+enum class RoomType { Opening = 1, Fight, HardFight, Rest, Boss };
+
+// On a map's root: the sound key of the music to which its fights are fought.
+struct FightMusic final : Component {
+  std::string key;
+};
+
 class Room : Collaborator {
  public:
   using Collaborator::Collaborator;
@@ -26,7 +38,14 @@ class Room : Collaborator {
   // The entrance of the hero and the first wave; or a death that the store has brought back.
   void TryPlayJumpDown();
 
+  void Restore();
+  // Builds the room that the run has come to, in place of the one before, and starts it.
   void Init();
+  void ReleaseMap();
+
+  // While the hero makes its entrance.
+  bool HoldsControl() const;
+  RoomType Type() const;
 
   // Spawns a monster of that row, which takes over `oldAttr` if there is one. It starts later, so
   // the caller can still mark it. Null when the row or its template is missing.
@@ -36,6 +55,9 @@ class Room : Collaborator {
   LayerMask sel;  // what blocks sight and carries the ground
   LayerMask bioLayer;
   Ref<Bio> testBio;  // the target of bullets that find no other
+  Ref<FollowCamera> cvc;
+  Ref<NavScanner> scanner;
+  Ref<SceneObject> mapParent;  // a child that it has from the start stands in for the first map
 
   const GameLevelsSetting* curGameLevelConfig = nullptr;
   AttrMap levelAttrExt;
@@ -53,6 +75,24 @@ class Room : Collaborator {
   Ref<Player> curPlayer;
   std::vector<Ref<Monster>> curMonsterList;  // a destroyed one counts as dead
   bool isPassClear = false;
+  bool isLoadedMap = false;
+
+ private:
+  void ResetScene();
+  bool ChooseRow();
+  void ReadRow();
+  void ReadMapAttr();
+  std::string ChooseMap();
+  void LoadMap(const std::string& mapName);
+  void PlayMusic() const;
+  void InitMap(const std::string& mapName);
+  void InitHero();
+  void InitWaves(const std::string& mapName);
+  void MakeEntrance();
+  void BioStartWave();
+  void MakeOffers();
+
+  std::shared_ptr<AssetFileLoader> mapLoader_;
 };
 
 }  // namespace moonleaf

@@ -10,6 +10,13 @@ class RunState : Collaborator {
  public:
   explicit RunState(GameScene& scene);
 
+  // Settles chapter and room from the account and the store. The tutorial never resumes.
+  void ChooseStart();
+  // Reads the rest, after forgetting a stored run of another chapter.
+  void Restore();
+  // Steps on to the next room.
+  void Advance();
+
   // The chapter that the account plays in the current mode.
   static int Getchapterid();
   // 0 for an account that has the awakening, else 1.
@@ -19,7 +26,10 @@ class RunState : Collaborator {
   // Counts and stores the kill of a creature of that row.
   void CountKill(int bioId);
 
-  int chapter = 0;  // 0 is the tutorial, -1 the arena
+  static constexpr int kTutorial = 0;
+  static constexpr int kArena = -1;
+
+  int chapter = 0;  // from 1, or one of those two
   int pass = 0;     // the room's number; 0 is the awakening room
   int passAll = 0;
   int passOld = 0;            // the furthest room reached before this scene was opened
@@ -28,6 +38,10 @@ class RunState : Collaborator {
   OrderedMap<int, int> killBio;
   // Outlives the hero, who comes anew with each room.
   std::shared_ptr<AttrTypeGroup> curPlayerAttr;
+
+ private:
+  void ForgetOtherChapter();
+  void NoteFirstRun() const;
 };
 
 }  // namespace moonleaf

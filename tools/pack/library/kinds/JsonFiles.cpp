@@ -31,19 +31,19 @@ AssetAddress AddressOf(std::string_view path) {
 
 }  // namespace
 
-Bytes FlatTemplate(const Sources& sources, const Value& source) {
-  return ToJson(Template::Flatten(
-      source, [&](const std::string& base) { return ReadBase(sources, base + ".prefab.json"); }));
+Value FlatTemplate(const Sources& sources, const Value& source) {
+  return Template::Flatten(
+      source, [&](const std::string& base) { return ReadBase(sources, base + ".prefab.json"); });
 }
 
 void PackTemplate(Project& project, const std::string& path) {
   const Value source = ParseJson(project.sources.Read(path));
-  project.AddAsset(path, AddressOf(path), "template", FlatTemplate(project.sources, source));
+  project.AddAsset(path, AddressOf(path), "template", ToJson(FlatTemplate(project.sources, source)));
 }
 
 void PackScene(Project& project, const std::string& path) {
   const Value source = ParseJson(project.sources.Read(path));
-  project.AddAsset(path, AddressOf(path), "scene", FlatTemplate(project.sources, source));
+  project.AddAsset(path, AddressOf(path), "scene", ToJson(FlatTemplate(project.sources, source)));
 }
 
 void PackSkeleton(Project& project, const std::string& path) {

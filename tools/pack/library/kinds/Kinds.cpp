@@ -21,6 +21,7 @@ constexpr Kind kKinds[] = {
     {"", ".abc", PackTune},
     {"", ".prefab.json", PackTemplate},
     {"", ".scene.json", PackScene},
+    {"Map/", ".tmj", PackMap},
     {"Skeleton/", ".skeleton.json", PackSkeleton},
     {"Setting/", ".csv", PackTable},
     {"", ".lua", PackScript},

@@ -13,13 +13,14 @@ void PackRecipe(Project& project, const std::string& path);
 void PackTune(Project& project, const std::string& path);
 void PackTemplate(Project& project, const std::string& path);
 void PackScene(Project& project, const std::string& path);
+void PackMap(Project& project, const std::string& path);
 void PackSkeleton(Project& project, const std::string& path);
 void PackTable(Project& project, const std::string& path);
 void PackScript(Project& project, const std::string& path);
 void PackPlainFile(Project& project, const std::string& path);
 
 // What a "template" asset holds: the JSON with every `extends` carried out.
-Bytes FlatTemplate(const Sources& sources, const Value& source);
+Value FlatTemplate(const Sources& sources, const Value& source);
 
 // Packs every source by its kind, on all cores.
 void PackSources(Project& project);

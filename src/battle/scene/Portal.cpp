@@ -1,0 +1,139 @@
+#include "battle/scene/Portal.h"
+
+#include "battle/combat/AttrTypeGroup.h"
+#include "battle/combat/Ids.h"
+#include "battle/creature/Monster.h"
+#include "battle/creature/Player.h"
+#include "battle/globals/Globals.h"
+#include "battle/globals/RunSave.h"
+#include "battle/hud/BossBar.h"
+#include "battle/hud/MaskSwotch.h"
+#include "battle/scene/ArenaScore.h"
+#include "battle/scene/BattleLevel.h"
+#include "battle/scene/Characters.h"
+#include "battle/scene/Hud.h"
+#include "battle/scene/Loot.h"
+#include "battle/scene/MapChoice.h"
+#include "battle/scene/Results.h"
+#include "battle/scene/Room.h"
+#include "battle/scene/RunState.h"
+#include "framework/log/Log.h"
+#include "framework/settings/Settings.h"
+#include "framework/util/StringUtil.h"
+#include "framework/util/ZSceneObjectExtensions.h"
+
+namespace moonleaf {
+namespace {
+
+constexpr float kAppearSeconds = 0.5f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+bool HasPaidLately() {
+  const std::int64_t paid = Globals::baseInfo->lastpaytime;
+  const int days = ComConfigSettings::Get(ConfigId::kAdFree)->Param1;
+  return paid != 0 && StringUtil::GetUnixTime() - paid <= days * kSecondsPerDay;
+}
+
+int WithBonus(int amount, const AttrType& bonus) {
+  return FloorToInt((bonus.Val() + 1) * static_cast<float>(amount));
+}
+
+}  // namespace
+
+void Portal::TryPreLoadPassAD() {
+  const float chance = scene_.room.curGameLevelConfig->Advertise;
+  isHitPassAD_ = chance != 0 && Random::Game().Roll(chance);
+}
+
+bool Portal::ShowsAd() const { return isHitPassAD_ && !scene_.run.isSingleOpen && !HasPaidLately(); }
+
+void Portal::InitRoom(const SceneObject& map, const std::string& mapName) {
+  isShowCatEd_ = false;
+  chuansongmen_ = map.Find("outdoor/chuansongmen");
+  SetActiveX(chuansongmen_, false);
+  airwall_ = map.Find("scenes_airwall");
+  if (!airwall_) Log::Warning("scenes_airwall not found by {0}", mapName);
+}
+
+void Portal::Update() {
+  const auto isDead = [](Ref<Monster> monster) { return !monster || monster->isDead; };
+  const Room& room = scene_.room;
+  if (scene_.results.isFinished) return;
+  if (!room.isPassClear && std::ranges::all_of(room.curMonsterList, isDead)) Clear();
+  if (isShowCatEd_) scene_.loot.Gather();
+}
+
+void Portal::Clear() {
+  if (scene_.run.pass != 0 && scene_.room.Type() != RoomType::Rest) BindSkill(false);
+  scene_.room.isPassClear = true;
+  OpenAirDoor();
+  BankRewards();
+  scene_.characters.CheckLuckycat([this] {
+    scene_.level.UpdatePlayerBar();
+    isShowCatEd_ = true;
+  });
+}
+
+void Portal::BankRewards() {
+  RunState& run = scene_.run;
+  const AttrTypeGroup& hero = *run.curPlayerAttr;
+  run.AddCoins(WithBonus(std::exchange(scene_.loot.curPassDropCoin, 0), hero.CoinDrop2));
+  scene_.level.AddExp(WithBonus(scene_.room.curGameLevelConfig->BattleExp, hero.BattleExp));
+  if (run.chapter == RunState::kTutorial) return;
+  RunSave::IsClearCurPass.Set(1);
+  scene_.loot.SavedDropList();
+}
+
+void Portal::BindSkill(bool isLearnFirst) {
+  Player& hero = *scene_.room.curPlayer;
+  auto heal = Calc::HurtInfo::ForcedHeal(&hero, hero, Calc::GetClearPassCureHp(hero));
+  heal.battlefield = isLearnFirst ? "首次学习时的治疗效果" : "清空房间后治疗效果";
+  if (hero.FindSkillMax(AttrId::RoomHealPercent)) heal.flyName = "BandAir";
+  hero.TransformHP(heal);
+}
+
+void Portal::OpenAirDoor() {
+  const bool wasShut = IsActive(airwall_);
+  SetActive(scene_.hud.bossBar, false);
+  SetActiveX(chuansongmen_, true);
+  SetActiveX(airwall_, false);
+  if (wasShut) Globals::RandomPlay("portalAppear");
+  beckoning_ = scene_.StartTask(Beckon(wasShut ? kAppearSeconds : 0));
+  if (scene_.run.chapter == RunState::kArena) scene_.arena.SaveAreaScore();
+}
+
+Task Portal::Beckon(float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  Globals::RandomPlay(kHum);
+  scene_.hud.PlayGo();
+}
+
+void Portal::PlayADGotoNextPass() {
+  // A hero that is this quick must not leave the portal humming through the next room.
+  beckoning_.Stop();
+  GotoNextPass();
+}
+
+void Portal::GotoNextPass() {
+  RunState& run = scene_.run;
+  if (scene_.results.isFinished) return;
+  scene_.characters.ForgetUsed();
+  scene_.hud.ShowCoins();
+  if (run.pass >= run.passAll) return scene_.results.GameClear();
+  run.Advance();
+  scene_.maps.ForgetMap();
+  RunSave::IsClearCurPass.Set(0);
+  scene_.StartTask(EnterNextRoom());
+}
+
+Task Portal::EnterNextRoom() {
+  scene_.hud.maskSwitch->Play(true);
+  SetActiveX(scene_.hud.PauseBtn, false);
+  co_await Seconds(kFadeSeconds);
+  scene_.room.isPassClear = false;
+  scene_.room.Init();
+  SetActiveX(scene_.hud.PauseBtn, true);
+}
+
+}  // namespace moonleaf
