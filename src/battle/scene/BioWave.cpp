@@ -81,11 +81,12 @@ void BioWave::NextWave() {
   const auto awaited = std::make_shared<std::size_t>(monsters.size());
   for (const Monster* monster : monsters) {
     const Ref<SceneObject> object = monster->Owner();
-    Globals::gameScene->particleMgr->PlayPE(kAppearEffect, object->Position(), [this, object, awaited] {
-      if (!object) return;  // gone with the map, as this is
-      object->SetActive(true);
-      if (--*awaited == 0) Invoke(waveOver_);
-    });
+    Globals::gameScene->particleMgr->PlayPE(kAppearEffect, object->Position(),
+                                            [this, object, awaited] {
+                                              if (!object) return;  // gone with the map, as this is
+                                              object->SetActive(true);
+                                              if (--*awaited == 0) Invoke(waveOver_);
+                                            });
   }
 }
 

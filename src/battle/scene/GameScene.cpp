@@ -1,5 +1,8 @@
 #include "battle/scene/GameScene.h"
 
+#include "battle/combat/AttrTypeGroup.h"
+#include "battle/globals/Globals.h"
+#include "battle/hud/ParticleManager.h"
 #include "battle/scene/ArenaScore.h"
 #include "battle/scene/BattleLevel.h"
 #include "battle/scene/BattleScreen.h"
@@ -19,16 +22,13 @@
 #include "battle/scene/SkillBag.h"
 #include "battle/scene/Tutorial.h"
 #include "battle/scene/Ultimate.h"
-#include "framework/util/ZSceneObjectExtensions.h"
-#include "battle/combat/AttrTypeGroup.h"
-#include "battle/globals/Globals.h"
-#include "battle/hud/ParticleManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/camera/CameraAdapter.h"
 #include "framework/log/Log.h"
 #include "framework/ui/UIModule.h"
+#include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/widgets/ToastManager.h"
 
 namespace moonleaf {
@@ -81,10 +81,12 @@ GameScene::GameScene()
 GameScene::~GameScene() = default;
 
 void GameScene::OnCreate() {
+  Globals::gameScene = this;
+  playsRun_ = static_cast<bool>(room.mapParent);
+  if (!playsRun_) return;
   const Ref<Camera> windows = UIModule::Instance().UICamera;
   windows->type = CameraType::Overlay;
   Globals::cameraAdapter->main->stack.push_back(windows);
-  Globals::gameScene = this;
   run.curPlayerAttr->Init();
   run.curPlayerAttr->isResetTempAttr = true;
 
@@ -126,7 +128,7 @@ void GameScene::RestoreRun() {
 }
 
 void GameScene::OnUpdate() {
-  level.UpdateTexts();
+  if (playsRun_) level.UpdateTexts();
   if (!room.isLoadedMap) return;
   portal.Update();
   pause.PauseCoolUIUpdate();
@@ -134,8 +136,9 @@ void GameScene::OnUpdate() {
 }
 
 void GameScene::OnDestroy() {
-  Globals::RandomStop(Portal::kHum);
   Globals::gameScene = nullptr;
+  if (!playsRun_) return;
+  Globals::RandomStop(Portal::kHum);
   Tween::KillAll();
   Time::SetScale(1);
   room.ReleaseMap();
@@ -144,9 +147,9 @@ void GameScene::OnDestroy() {
 }
 
 bool GameScene::IsCloseControl() const {
-  return room.HoldsControl() || pause.HoldsControl() || results.HoldsControl() || revive.HoldsControl() ||
-         offers.HoldsControl() || seal.HoldsControl() || characters.HoldsControl() ||
-         ultimate.isUlting;
+  return room.HoldsControl() || pause.HoldsControl() || results.HoldsControl() ||
+         revive.HoldsControl() || offers.HoldsControl() || seal.HoldsControl() ||
+         characters.HoldsControl() || ultimate.isUlting;
 }
 
 bool Collaborator::AnyShown(std::initializer_list<Ref<SceneObject>> panels) {

@@ -72,6 +72,9 @@ class GameScene : public Component {
 
   void StandAlone();
   void RestoreRun();
+
+  // Without a place for maps it only holds the state of creatures that others put together.
+  bool playsRun_ = false;
 };
 
 // The base of the controller's collaborators, which live exactly as long as it does.

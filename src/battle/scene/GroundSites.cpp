@@ -53,7 +53,8 @@ std::vector<PosInfo> GroundSites::ScanGroundSite(const Bio& bio, int pixels) con
     const auto overlaps = [&](Ref<Collider> solid) {
       return solid && IsBoundsOverlap(body, solid->GetBounds());
     };
-    return std::ranges::none_of(selCollider2DList_, overlaps) && !Physics::Overlaps(Shape::Box(body), ground);
+    return std::ranges::none_of(selCollider2DList_, overlaps) &&
+           !Physics::Overlaps(Shape::Box(body), ground);
   };
 
   std::vector<PosInfo> sites;
@@ -61,7 +62,8 @@ std::vector<PosInfo> GroundSites::ScanGroundSite(const Bio& bio, int pixels) con
   const float step = pixels / CameraAdapter::pixelsToUnits;
   for (int column = 0; column < Ratio(area.Size().x, step); ++column) {
     const Vec2 top{area.min.x + column * step, area.max.y};
-    for (const RaycastHit& hit : Physics::CastAll(Sweep::Circle(top, size.x, kDown, kScanDepth), ground, hits)) {
+    for (const RaycastHit& hit :
+         Physics::CastAll(Sweep::Circle(top, size.x, kDown, kScanDepth), ground, hits)) {
       const Vec2 site = hit.point + kUp * (kLift * size.y + kGap);
       if (isFree(Bounds::Around(site, size))) sites.push_back({site});
     }

@@ -30,7 +30,8 @@ void Hud::ShowChapterBar() {
   const RunState& run = scene_.run;
   const bool inArena = run.chapter == RunState::kArena;
   chapterText->SetText(I18N::Get(inArena ? "Arena1" : "battle_1", run.chapter));
-  passText->SetText(inArena ? I18N::Get("battle_8", run.pass) : I18N::Get("battle_2", run.pass, run.passAll));
+  passText->SetText(inArena ? I18N::Get("battle_8", run.pass)
+                            : I18N::Get("battle_2", run.pass, run.passAll));
 
   SceneObject& title = *ChapterAndPassBar->Owner().Find("Chapter");
   chapterSequence_.Kill();

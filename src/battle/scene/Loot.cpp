@@ -81,7 +81,8 @@ void Loot::ClearRoom() {
 
 void Loot::ReadRow(const GameLevelsSetting& row) {
   const ComConfigSetting& shown = *ComConfigSettings::Get(ConfigId::kPickUpsShown);
-  normal = {InitDropConfig(row.MobsCoin), {shown.Param1, shown.Param2}, {shown.Param5, shown.Param6}};
+  normal = {
+      InitDropConfig(row.MobsCoin), {shown.Param1, shown.Param2}, {shown.Param5, shown.Param6}};
   boss = {InitDropConfig(row.BossCoin), {shown.Param3, shown.Param4}, {shown.Param7, shown.Param8}};
   dropLoveInfoList = ReadHearts(row.LoveDrop);
 
@@ -155,7 +156,8 @@ void Loot::HandOut(std::vector<DropGroup> queue) const {
 
 void Loot::Gather() {
   std::erase(curDropCoin, nullptr);
-  const auto landed = std::ranges::count_if(curDropCoin, [](auto pickUp) { return pickUp->isLand; });
+  const auto landed =
+      std::ranges::count_if(curDropCoin, [](auto pickUp) { return pickUp->isLand; });
   if (landed >= allDropNum) {
     for (const Ref<DropCoin> pickUp : curDropCoin) pickUp->isCanBomb = true;
   }
@@ -166,7 +168,8 @@ void Loot::ShowDropAni(int id, int count) {
   auto& item = prop->Instantiate(equipParent.Get()).Require<DropProp>();
   item.Init(id, count);
   item.Toss(scene_.characters.curUseBio->Owner().Position());
-  Globals::DelayAction(item, [&item] { item.isCanBomb = true; }, kRewardRestSeconds);
+  Globals::DelayAction(
+      item, [&item] { item.isCanBomb = true; }, kRewardRestSeconds);
 }
 
 }  // namespace moonleaf

@@ -134,7 +134,8 @@ void MapChoice::ForgetMap() {
 
 void MapChoice::UseGroupOf(const std::string& mapName) {
   const auto& groups = MapGroupSettings::GetAll();
-  const auto found = std::ranges::find_if(groups, [&](const auto& group) { return Lists(group, mapName); });
+  const auto found =
+      std::ranges::find_if(groups, [&](const auto& group) { return Lists(group, mapName); });
   if (found != groups.end()) mapGroup = &*found;
 }
 

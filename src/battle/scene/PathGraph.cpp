@@ -66,7 +66,8 @@ std::vector<int> GetResult(const GraphPath& destination) {
 
 }  // namespace
 
-std::vector<int> GraphRouter::Route(const std::vector<GraphNode>& nodeList, int originID, int destID) {
+std::vector<int> GraphRouter::Route(const std::vector<GraphNode>& nodeList, int originID,
+                                    int destID) {
   GraphAllPath all(nodeList);
   GraphPath* next = all.Find(originID);
   const GraphPath* destination = all.Find(destID);

@@ -46,7 +46,9 @@ void Portal::TryPreLoadPassAD() {
   isHitPassAD_ = chance != 0 && Random::Game().Roll(chance);
 }
 
-bool Portal::ShowsAd() const { return isHitPassAD_ && !scene_.run.isSingleOpen && !HasPaidLately(); }
+bool Portal::ShowsAd() const {
+  return isHitPassAD_ && !scene_.run.isSingleOpen && !HasPaidLately();
+}
 
 void Portal::InitRoom(const SceneObject& map, const std::string& mapName) {
   isShowCatEd_ = false;

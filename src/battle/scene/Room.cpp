@@ -10,16 +10,6 @@
 #include "battle/hud/BossBar.h"
 #include "battle/hud/LoopBuff.h"
 #include "battle/hud/MaskSwotch.h"
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/FollowCamera.h"
-#include "engine/scene/Template.h"
-#include "framework/log/Log.h"
-#include "framework/resources/AssetFileLoader.h"
-#include "framework/settings/Settings.h"
-#include "framework/settings/TableText.h"
-#include "framework/util/ZSceneObjectExtensions.h"
-#include "framework/util/ZelkovaExtensions.h"
 #include "battle/scene/ArenaScore.h"
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/BioWave.h"
@@ -34,6 +24,16 @@
 #include "battle/scene/RunState.h"
 #include "battle/scene/SkillBag.h"
 #include "battle/scene/Tutorial.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/scene/Template.h"
+#include "framework/log/Log.h"
+#include "framework/resources/AssetFileLoader.h"
+#include "framework/settings/Settings.h"
+#include "framework/settings/TableText.h"
+#include "framework/util/ZSceneObjectExtensions.h"
+#include "framework/util/ZelkovaExtensions.h"
 
 namespace moonleaf {
 namespace {
@@ -185,9 +185,12 @@ void Room::PlayMusic() const {
       const FightMusic* own = map->Get<FightMusic>();
       return Globals::RandomPlay(own ? own->key : kDefaultFightMusic);
     }
-    case RoomType::Rest: return Globals::RandomPlay("bg1rest");
-    case RoomType::Boss: return Globals::RandomPlay("bg1boss");
-    case RoomType::Opening: return;
+    case RoomType::Rest:
+      return Globals::RandomPlay("bg1rest");
+    case RoomType::Boss:
+      return Globals::RandomPlay("bg1boss");
+    case RoomType::Opening:
+      return;
   }
 }
 
@@ -250,7 +253,8 @@ void Room::MakeEntrance() {
     if (orbs) orbs->isCanShow = true;
     MakeOffers();
   };
-  curPlayer->PlayJumpDownSpineAni(kEntranceDelay, [this] { BioStartWave(); }, landed);
+  curPlayer->PlayJumpDownSpineAni(
+      kEntranceDelay, [this] { BioStartWave(); }, landed);
 }
 
 void Room::BioStartWave() {

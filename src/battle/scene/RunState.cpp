@@ -3,8 +3,8 @@
 #include "battle/combat/AttrTypeGroup.h"
 #include "battle/globals/Globals.h"
 #include "battle/globals/RunSave.h"
-#include "battle/scene/StoredLists.h"
 #include "battle/scene/Results.h"
+#include "battle/scene/StoredLists.h"
 #include "engine/core/Parse.h"
 #include "framework/settings/Settings.h"
 #include "framework/util/StringUtil.h"
@@ -74,8 +74,7 @@ void RunState::Advance() {
 
 int RunState::Getchapterid() {
   const BaseInfo& account = *Globals::baseInfo;
-  return Globals::playMode() == Mode::Elite ? account.elitechapterid
-                                                             : account.chapterid;
+  return Globals::playMode() == Mode::Elite ? account.elitechapterid : account.chapterid;
 }
 
 int RunState::GetChapterStartPass() const {

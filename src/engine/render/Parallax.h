@@ -11,7 +11,8 @@ class Parallax : public Component {
  public:
   // 0 stays with the ground, 1 with the camera; below 0 is nearer than the ground.
   Vec2 factor{0.5f, 0.5f};
-  // Shifts it further by this share of the view's size: [0, 0.5] is from the centre to the top edge.
+  // Shifts it further by this share of the view's size: [0, 0.5] is from the centre to the top
+  // edge.
   Vec2 viewOffset;
 
   // Before drawing, when the camera has come to rest.

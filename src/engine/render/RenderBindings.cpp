@@ -66,7 +66,9 @@ const auto kFollowCamera = Describe<FollowCamera, Component>("FollowCamera")
                                .Field("deadZone", &FollowCamera::deadZone)
                                .Method("JumpToTarget", &FollowCamera::JumpToTarget);
 
-const auto kParallax = Describe<Parallax, Component>("Parallax").Field("factor", &Parallax::factor).Field("viewOffset", &Parallax::viewOffset);
+const auto kParallax = Describe<Parallax, Component>("Parallax")
+                           .Field("factor", &Parallax::factor)
+                           .Field("viewOffset", &Parallax::viewOffset);
 
 const auto kRenderer = Describe<Renderer, Component>("Renderer")
                            .Field("sortingLayer", &Renderer::sortingLayer)

@@ -38,7 +38,8 @@ Value FlatTemplate(const Sources& sources, const Value& source) {
 
 void PackTemplate(Project& project, const std::string& path) {
   const Value source = ParseJson(project.sources.Read(path));
-  project.AddAsset(path, AddressOf(path), "template", ToJson(FlatTemplate(project.sources, source)));
+  project.AddAsset(path, AddressOf(path), "template",
+                   ToJson(FlatTemplate(project.sources, source)));
 }
 
 void PackScene(Project& project, const std::string& path) {

@@ -15,18 +15,12 @@ struct Kind {
 
 // The first row that fits a file counts.
 constexpr Kind kKinds[] = {
-    {"Art/", ".svg", PackAtlas, true},
-    {"", ".svg", PackIcon},
-    {"", ".sox", PackRecipe},
-    {"", ".abc", PackTune},
-    {"", ".prefab.json", PackTemplate},
-    {"", ".scene.json", PackScene},
-    {"Map/", ".tmj", PackMap},
-    {"Skeleton/", ".skeleton.json", PackSkeleton},
-    {"Setting/", ".csv", PackTable},
-    {"", ".lua", PackScript},
-    {"", ".txt", PackPlainFile},
-    {"", ".proto", PackPlainFile},
+    {"Art/", ".svg", PackAtlas, true},  {"", ".svg", PackIcon},
+    {"", ".sox", PackRecipe},           {"", ".abc", PackTune},
+    {"", ".prefab.json", PackTemplate}, {"", ".scene.json", PackScene},
+    {"Map/", ".tmj", PackMap},          {"Skeleton/", ".skeleton.json", PackSkeleton},
+    {"Setting/", ".csv", PackTable},    {"", ".lua", PackScript},
+    {"", ".txt", PackPlainFile},        {"", ".proto", PackPlainFile},
 };
 
 const Kind& KindOf(std::string_view path) {

@@ -29,12 +29,14 @@ Value Below(std::string_view path, Value change) {
 }
 
 Value ObjectAt(Value object, std::string_view path) {
-  for (const std::string& key : Split(path, '/', EmptyPieces::Drop)) object = object["children"][key];
+  for (const std::string& key : Split(path, '/', EmptyPieces::Drop))
+    object = object["children"][key];
   return object;
 }
 
 Vec2 Pair(const Value& source, std::string_view x, std::string_view y) {
-  return {Within(x, [&] { return source[x].AsFloat(); }), Within(y, [&] { return source[y].AsFloat(); })};
+  return {Within(x, [&] { return source[x].AsFloat(); }),
+          Within(y, [&] { return source[y].AsFloat(); })};
 }
 
 // Tiled has no lists, so a text in brackets is JSON; and it puts a colour's alpha first.
@@ -42,7 +44,8 @@ Value PropertyValue(const Value& property) {
   const Value value = property["value"];
   if (!value.IsString()) return value;
   const std::string& text = value.AsString();
-  if (property["type"] == "color" && text.size() == 9) return "#" + text.substr(3) + text.substr(1, 2);
+  if (property["type"] == "color" && text.size() == 9)
+    return "#" + text.substr(3) + text.substr(1, 2);
   return text.starts_with('[') || text.starts_with('{') ? ParseJson(text) : value;
 }
 
@@ -65,14 +68,20 @@ Value ChangeBy(std::string_view name, const Value& value) {
     const Value field = Member(member.substr(dot + 1), value);
     return Below(path, Member("components", Member(member.substr(0, dot), field)));
   }
-  if (member == "flip") return Below(path, Member("scale", ToValue(Vec2(value.AsBool() ? -1 : 1, 1))));
-  if (member == "active" || member == "tag" || member == "scale") return Below(path, Member(member, value));
+  if (member == "flip")
+    return Below(path, Member("scale", ToValue(Vec2(value.AsBool() ? -1 : 1, 1))));
+  if (member == "active" || member == "tag" || member == "scale")
+    return Below(path, Member(member, value));
   return {};
 }
 
 Value Measures(Vec2 size) {
-  return Value(ValueMap{{"width", size.x}, {"height", size.y}, {"left", -size.x / 2},
-                        {"right", size.x / 2}, {"bottom", -size.y / 2}, {"top", size.y / 2}});
+  return Value(ValueMap{{"width", size.x},
+                        {"height", size.y},
+                        {"left", -size.x / 2},
+                        {"right", size.x / 2},
+                        {"bottom", -size.y / 2},
+                        {"top", size.y / 2}});
 }
 
 // From the foot of an object's solid box, if it has one, to its origin.
@@ -87,7 +96,8 @@ class RoomBuilder {
  public:
   RoomBuilder(const Sources& sources, const Value& map)
       : sources_(sources),
-        size_(Pair(map, "width", "height") * Pair(map, "tilewidth", "tileheight") / kPixelsPerUnit) {
+        size_(Pair(map, "width", "height") * Pair(map, "tilewidth", "tileheight") /
+              kPixelsPerUnit) {
     const Value properties = PropertiesOf(map);
     const Value theme = properties["extends"];
     if (!theme.IsString()) throw ValueError("the map needs a property \"extends\"");
@@ -109,7 +119,8 @@ class RoomBuilder {
     Value variables;
   };
 
-  Nested Nest(const std::string& path, Vec2 size, const Value& properties, const Value& given = {}) const {
+  Nested Nest(const std::string& path, Vec2 size, const Value& properties,
+              const Value& given = {}) const {
     const Value pattern = FlatTemplate(sources_, Member("extends", path));
     Value variables = Merged(Merged(shared_, pattern["variables"]), Merged(Measures(size), given));
     ValueList changes{Member("variables", {})};
@@ -153,20 +164,23 @@ class RoomBuilder {
     const bool isPoint = source["point"].AsBool();
     const Vec2 size = isPoint ? Vec2() : Pair(source, "width", "height") / kPixelsPerUnit;
     const bool isNamed = !source["name"].IsNil() && source["name"] != "";
-    const Nested nested = Nest(Contains(type, "/") ? type : std::string(kPieces) + type, size,
-                               PropertiesOf(source), isNamed ? Member("name", source["name"]) : Value());
+    const Nested nested =
+        Nest(Contains(type, "/") ? type : std::string(kPieces) + type, size, PropertiesOf(source),
+             isNamed ? Member("name", source["name"]) : Value());
 
     // Tiled's y points down, and it turns a rectangle clockwise about its top left corner.
     const Vec2 flipY{1, -1};
     const float rotation = source["rotation"].IsNil() ? 0 : -source["rotation"].AsFloat();
     const Vec2 corner = (Pair(source, "x", "y") / kPixelsPerUnit - size_ / 2.0f) * flipY;
     const Vec2 toOrigin = isPoint ? AboveFoot(nested.object) : size / 2.0f * flipY;
-    const Value place(ValueMap{{"position", ToValue(corner + Rotated(toOrigin, rotation))}, {"rotation", rotation}});
+    const Value place(ValueMap{{"position", ToValue(corner + Rotated(toOrigin, rotation))},
+                               {"rotation", rotation}});
 
     const Value name = nested.variables["name"];
     const Value parent = nested.variables["parent"];
     Adopt(parent.IsNil() ? layerPath : parent.AsString(),
-          name.IsNil() ? type.substr(type.rfind('/') + 1) : name.AsString(), Merged(nested.object, place));
+          name.IsNil() ? type.substr(type.rfind('/') + 1) : name.AsString(),
+          Merged(nested.object, place));
   }
 
   // Namesakes get the keys "oni", "oni#2" and so on.

@@ -20,7 +20,8 @@ Value Filled(const std::string& text, const Value& variables) {
   if (std::regex_match(text, match, kSum)) {
     const Value value = Lookup(variables, match[1]);
     if (!match[2].matched && !match[3].matched) return value;
-    return value.AsNumber() * ParseDouble(match.str(2)).value_or(1) + ParseDouble(match.str(3)).value_or(0);
+    return value.AsNumber() * ParseDouble(match.str(2)).value_or(1) +
+           ParseDouble(match.str(3)).value_or(0);
   }
   std::string filled;
   std::string rest = text;
@@ -41,7 +42,8 @@ Value WithVariables(const Value& value, const Value& variables) {
   if (value.IsMap()) {
     ValueMap members = value.AsMap();
     for (ValueEntry& member : members) {
-      member.value = Within(member.key.AsString(), [&] { return WithVariables(member.value, variables); });
+      member.value =
+          Within(member.key.AsString(), [&] { return WithVariables(member.value, variables); });
     }
     return Value(std::move(members));
   }
