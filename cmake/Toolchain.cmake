@@ -43,7 +43,9 @@ target_precompile_headers(precompiled PRIVATE
 # Engine and game are linked whole, because classes describe themselves in files that nothing calls.
 function(moonleaf_target kind name)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  if(patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  endif()
   if(kind STREQUAL LIBRARY)
     add_library(${name} STATIC ${sources})
   else()

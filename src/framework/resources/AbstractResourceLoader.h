@@ -101,6 +101,7 @@ class AbstractResourceLoader : public Described,
 
   void Init(LoaderMode mode);
   void OnFinish();
+  void Park();
 
   std::string url_;
   std::string desc_;

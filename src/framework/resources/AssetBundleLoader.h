@@ -19,6 +19,9 @@ class AssetBundleLoader : public AbstractResourceLoader {
   // One asset of a bundle, which then stays loaded. Null when either is missing.
   static std::shared_ptr<Asset> LoadSyncEx(std::string_view url, std::string_view fileName);
 
+  // A bundle of one's own, without those that it depends on. Null when it is missing or bad.
+  static std::shared_ptr<AssetBundle> OpenUnshared(std::string_view url);
+
   // Reads the manifest, once unless forced. Throws when it is missing or bad.
   static void PreLoadManifest(bool isForce = false);
 
@@ -36,7 +39,6 @@ class AssetBundleLoader : public AbstractResourceLoader {
   void DoDispose() override;
 
   Task LoadDependencies();
-  Task Read(Path file);
   void LogCost(double seconds) const;
 
   std::vector<std::shared_ptr<AssetBundleLoader>> depLoaders_;

@@ -23,7 +23,9 @@ class SceneLoader : public AbstractResourceLoader {
  private:
   Task Work() override;
   void OnReadyDisposed() override;
-  void DoDispose() override;
+  void DoDispose() override { Leave(); }
+
+  void Leave();
 
   std::shared_ptr<AssetFileLoader> assetFileBridge_;
   bool sceneLoaded_ = false;

@@ -18,7 +18,7 @@ class ZBytesLoader : public AbstractResourceLoader {
   Task Work() override;
   void DoDispose() override;
 
-  Task Request();
+  Task AwaitRequest();
 
   std::shared_ptr<ZWWWLoader> wwwLoader_;
 };

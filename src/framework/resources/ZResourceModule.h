@@ -41,6 +41,8 @@ class ZResourceModule : public Component {
   static std::optional<std::string> GetAbFullPath(std::string_view path);
   // Nothing when there is no such resource; throws when there is one that cannot be read.
   static std::optional<Bytes> LoadAssetsSync(std::string_view path);
+  // The same for a location that one of the lookups above has given.
+  static Bytes ReadLocation(const std::string& fullPath);
 
   // Disposes every released loader now.
   static void Collect();

@@ -29,8 +29,9 @@ class UIController : public Described, public std::enable_shared_from_this<UICon
 
   // Null for a window without one, and once it is destroyed.
   moonleaf::Canvas* Canvas() const;
-  // By its canvas, or without one by its object. Neither tells the controller.
+  // By its canvas, or without one by its object. None of these runs OnOpen or OnClose.
   bool IsShown() const;
+  void Show();
   void Hide();
 
   std::string UITemplateName;

@@ -1,0 +1,24 @@
+// The entry of this game, which wires its parts together.
+#pragma once
+
+#include "framework/app/ZSGame.h"
+
+namespace moonleaf {
+
+class Game : public ZSGame {
+ public:
+  // Loads the start scene; start-up then takes the next few frames. The options must have been
+  // applied. Throws one line for the player when the game cannot start.
+  static void Launch();
+
+  Task OnBeforeInit() override;
+  Task OnGameStart() override;
+
+ private:
+  std::vector<IModuleInitable*> CreateModules() override;
+  void OnUpdate() override;
+
+  void HandOverManagers() const;
+};
+
+}  // namespace moonleaf

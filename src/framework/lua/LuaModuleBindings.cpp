@@ -1,0 +1,31 @@
+#include "engine/core/Describe.h"
+#include "framework/lua/LuaModule.h"
+
+namespace moonleaf {
+namespace {
+
+// Gives whether there is such a script, and its result.
+Varargs TryImport(LuaModule& lua, const std::string& name) {
+  const std::optional<Value> result = lua.TryImport(name);
+  return {ToValues(result.has_value(), result)};
+}
+
+Value ExecuteScript(LuaModule& lua, std::string_view bytes, std::optional<std::string> chunkName) {
+  return lua.ExecuteScript(bytes, chunkName.value_or("chunk"));
+}
+
+const auto kLuaModule = Describe<LuaModule>("LuaModule")
+                            .StaticProperty("Instance", &LuaModule::Instance)
+                            .StaticProperty("CacheMode", &LuaModule::CacheMode)
+                            .Property("ByteCode", &LuaModule::ByteCode)
+                            .Property("IsInited", &LuaModule::IsInited)
+                            .Method("HasScript", &LuaModule::HasScript)
+                            .Method("CallScript", &LuaModule::CallScript)
+                            .Method("ExecuteScript", ExecuteScript)
+                            .Method("Import", &LuaModule::Import)
+                            .Method("TryImport", TryImport)
+                            .Method("ClearCache", &LuaModule::ClearCache)
+                            .Method("ClearAllCache", &LuaModule::ClearAllCache);
+
+}  // namespace
+}  // namespace moonleaf

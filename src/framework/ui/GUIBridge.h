@@ -1,0 +1,28 @@
+// The window manager's dealings with the engine: turning bundles into window objects.
+#pragma once
+
+#include "engine/scene/Task.h"
+#include "framework/ui/UILoadState.h"
+
+namespace moonleaf {
+inline namespace Zelkova {
+inline namespace UI {
+
+struct UILoadRequest {
+  Ref<SceneObject> Asset;  // false when the load has failed
+};
+
+class GUIBridge {
+ public:
+  // Makes a new window object. The record gets the bundle's loader, whatever comes of it.
+  static Task LoadUIAsset(std::shared_ptr<UILoadState> record, UILoadRequest* request);
+  // The same at once, without keeping the bundle. Throws when it fails.
+  static SceneObject& LoadUIAssetSync(const std::string& uiTemplateName);
+
+  static std::shared_ptr<UIController> CreateUIController(SceneObject& uiObj,
+                                                          const std::string& uiTemplateName);
+};
+
+}  // namespace UI
+}  // namespace Zelkova
+}  // namespace moonleaf

@@ -1,0 +1,42 @@
+// Launches the game and runs a scenario in its Lua state, one step before each frame. The `drive`
+// functions are in drive.lua; docs/testing.md describes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Value.h"
+
+namespace moonleaf::test {
+
+class Driver {
+ public:
+  struct Options {
+    Path scenario;
+    std::vector<std::string> args;
+    Path shots;  // empty for none
+    bool realtime = false;
+  };
+
+  // Throws when the scenario cannot be read or compiled.
+  explicit Driver(Options options);
+  Driver(const Driver&) = delete;
+  ~Driver();
+
+  // Prints the summary. True if the scenario has ended without raising, and every logged error was
+  // expected.
+  bool Run();
+
+ private:
+  bool Play();
+  void PlayFrame() const;
+
+  Options options_;
+  Value scenario_;
+  Value hooks_;  // what drive.lua returns
+  std::vector<std::string> errors_;
+  int listener_ = 0;
+};
+
+}  // namespace moonleaf::test
