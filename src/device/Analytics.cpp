@@ -23,7 +23,8 @@ class LoggedAnalytics : public Analytics {
 
 }  // namespace
 
-std::unique_ptr<Analytics> Analytics::attribution = std::make_unique<LoggedAnalytics>("attribution");
+std::unique_ptr<Analytics> Analytics::attribution =
+    std::make_unique<LoggedAnalytics>("attribution");
 std::unique_ptr<Analytics> Analytics::usage = std::make_unique<LoggedAnalytics>("usage");
 
 }  // namespace moonleaf

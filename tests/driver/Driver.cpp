@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/app/FramePacer.h"
-#include "engine/core/Crypto.h"
 #include "engine/core/Convert.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/EngineLog.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"

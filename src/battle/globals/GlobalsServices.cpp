@@ -123,16 +123,16 @@ void Globals::SetSprite(SpriteRenderer* img, std::string_view imgPath) {
 void Globals::ShowMessage(const std::string& title, const std::string& message,
                           const std::string& confirm, const Action& confirmcb,
                           const std::optional<std::string>& cancel, const Action& cancelcb) {
-  UIModule::Instance().OpenWindow("ShowMessage",
-                                  MessageArgs(title, message, confirm, confirmcb, cancel, cancelcb));
+  UIModule::Instance().OpenWindow(
+      "ShowMessage", MessageArgs(title, message, confirm, confirmcb, cancel, cancelcb));
 }
 
 void Globals::ShowMessageFullScreen(const std::string& title, const std::string& message,
                                     const std::string& confirm, const Action& confirmcb,
                                     const std::optional<std::string>& cancel,
                                     const Action& cancelcb) {
-  UIModule::Instance().OpenWindow("ShowMessageFullScreen",
-                                  MessageArgs(title, message, confirm, confirmcb, cancel, cancelcb));
+  UIModule::Instance().OpenWindow(
+      "ShowMessageFullScreen", MessageArgs(title, message, confirm, confirmcb, cancel, cancelcb));
 }
 
 void Globals::ShowWaiting(float time, Action cb) {
@@ -224,9 +224,12 @@ float Globals::GetTextWidth(std::string_view text) {
 
 std::string_view Globals::GetOSPlatform() {
   switch (Application::GetPlatform()) {
-    case Platform::Android: return "ADR";
-    case Platform::IPhone: return "IOS";
-    default: return Application::PlatformName();
+    case Platform::Android:
+      return "ADR";
+    case Platform::IPhone:
+      return "IOS";
+    default:
+      return Application::PlatformName();
   }
 }
 

@@ -49,11 +49,16 @@ std::shared_ptr<AssetBundleLoader> LoadCommonAtlas(std::string_view name) {
 
 std::string_view SystemLangId() {
   switch (Application::Language()) {
-    case SystemLanguage::ChineseSimplified: return "zh";
-    case SystemLanguage::ChineseTraditional: return "zh-hant";
-    case SystemLanguage::Japanese: return "ja";
-    case SystemLanguage::Korean: return "ko";
-    default: return "en";
+    case SystemLanguage::ChineseSimplified:
+      return "zh";
+    case SystemLanguage::ChineseTraditional:
+      return "zh-hant";
+    case SystemLanguage::Japanese:
+      return "ja";
+    case SystemLanguage::Korean:
+      return "ko";
+    default:
+      return "en";
   }
 }
 

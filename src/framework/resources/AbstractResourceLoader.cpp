@@ -9,12 +9,9 @@
 
 namespace moonleaf {
 
-AbstractResourceLoader::Pointer AbstractResourceLoader::Share(const std::type_info& type,
-                                                              Pointer (*make)(),
-                                                              const std::string& url,
-                                                              LoaderDelgate callback,
-                                                              LoaderMode mode,
-                                                              bool forceCreateNew) {
+AbstractResourceLoader::Pointer AbstractResourceLoader::Share(
+    const std::type_info& type, Pointer (*make)(), const std::string& url, LoaderDelgate callback,
+    LoaderMode mode, bool forceCreateNew) {
   if (url.empty()) {
     Log::Error("[{0}:AutoNew]url为空", ClassInfo::Of(type).Name());
     return nullptr;

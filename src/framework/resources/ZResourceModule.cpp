@@ -36,11 +36,16 @@ ZResourceModule& ZResourceModule::Instance() {
 
 std::string ZResourceModule::GetBuildPlatformName() {
   switch (Application::GetPlatform()) {
-    case Platform::Android: return "Android";
-    case Platform::IPhone: return "iOS";
-    case Platform::Windows: return "Windows";
-    case Platform::MacOS: return "MacOS";
-    case Platform::Linux: break;
+    case Platform::Android:
+      return "Android";
+    case Platform::IPhone:
+      return "iOS";
+    case Platform::Windows:
+      return "Windows";
+    case Platform::MacOS:
+      return "MacOS";
+    case Platform::Linux:
+      break;
   }
   return "Linux";
 }

@@ -27,7 +27,8 @@ int ZWWWLoader::WWWLoadingCount() { return inFlight; }
 Task ZWWWLoader::Monitor() {
   while (!waiting.empty()) {
     co_await NextFrame();
-    for (; !waiting.empty() && inFlight < kMostInFlight; waiting.pop_back()) waiting.back()->Start();
+    for (; !waiting.empty() && inFlight < kMostInFlight; waiting.pop_back())
+      waiting.back()->Start();
   }
 }
 
@@ -58,7 +59,8 @@ void ZWWWLoader::Conclude() {
     SetDesc(Format("{0}K", Www->Bytes().size() / 1024));
     return SetResult(ToValue(Www));
   }
-  if (const std::string protocol = ZResourceModule::GetFileProtocol(); Url().starts_with(protocol)) {
+  if (const std::string protocol = ZResourceModule::GetFileProtocol();
+      Url().starts_with(protocol)) {
     const std::string_view file = WithoutPrefix(Url(), protocol);
     Log::Error("File {0} Exist State: {1}", file, IsFile(file));
   }

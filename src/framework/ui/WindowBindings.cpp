@@ -63,16 +63,17 @@ const auto kLuaController =
         .Method("ClearLuaTableCache",
                 [](LuaUIController& window, bool /*show_log*/) { window.ClearLuaTableCache(); });
 
-const auto kLoading =
-    Describe<LoadingUI, UIController>("LoadingUI")
-        .Property("Progress", &LoadingUI::Progress)
-        .Property("img_darts", &LoadingUI::img_darts)
-        .Method("SetTips", [](LoadingUI& loading,
-                              std::optional<std::string> text) { loading.SetTips(text.value_or("")); })
-        .Method("SetProgress", &LoadingUI::SetProgress)
-        .Method("SetFixProgress", &LoadingUI::SetFixProgress)
-        .Method("ResetFixProgress", &LoadingUI::ResetFixProgress)
-        .Method("SetDelayProgress", &LoadingUI::SetDelayProgress);
+const auto kLoading = Describe<LoadingUI, UIController>("LoadingUI")
+                          .Property("Progress", &LoadingUI::Progress)
+                          .Property("img_darts", &LoadingUI::img_darts)
+                          .Method("SetTips",
+                                  [](LoadingUI& loading, std::optional<std::string> text) {
+                                    loading.SetTips(text.value_or(""));
+                                  })
+                          .Method("SetProgress", &LoadingUI::SetProgress)
+                          .Method("SetFixProgress", &LoadingUI::SetFixProgress)
+                          .Method("ResetFixProgress", &LoadingUI::ResetFixProgress)
+                          .Method("SetDelayProgress", &LoadingUI::SetDelayProgress);
 
 // What the manager relies on is for reading only.
 template <auto kMember>
@@ -119,8 +120,10 @@ const auto kModule =
                 })
         .Method("LoadWindow", [](UIModule& ui, Name name, bool open,
                                  Varargs args) { return ui.LoadWindow(name, open, args); })
-        .Method("PreLoadUIWindow", [](UIModule& ui, Name name, bool init,
-                                      Varargs args) { return ui.PreLoadUIWindow(name, init, args); })
+        .Method("PreLoadUIWindow",
+                [](UIModule& ui, Name name, bool init, Varargs args) {
+                  return ui.PreLoadUIWindow(name, init, args);
+                })
         .Method("CallUI", [](UIModule& ui, Name name, UILoadState::Callback callback,
                              Varargs args) { ui.CallUI(name, callback, args); })
         .Method("CallDynamicUI", [](UIModule& ui, Name name, UILoadState::Callback callback,
