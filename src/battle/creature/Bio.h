@@ -105,6 +105,7 @@ class Bio : public Component {
   Ref<Seeker> seeker;
   Ref<AimRay> ray;
   Ref<BioBar> bar;
+  Ref<SceneObject> tipArrow;
   Ref<SceneObject> Filp;  // the sign of its x scale is the way the creature looks
   std::string weaponAniNameEnd;
   float oneKillRate = 1;

@@ -82,6 +82,8 @@ class RangedWeapon final : public Component {
   float makerPopTimeMax = 0;
   float makerAngleMin = 0;
   float makerAngleMax = 0;
+  float makerMagMin = 0;  // how far a walker throws them
+  float makerMagMax = 0;
 
   // The wind shot and the spider's drop.
   bool isWind = false;
