@@ -114,7 +114,8 @@ Vec2 AirAI::NextHop() {
   const Vec2 hero = Hero().GetPos();
   for (; !IsOnLastWayPoint(); ++curWayPoint) {
     const Vec2 place = path[curWayPoint];
-    if (Distance(place, Pos()) > kShortestHop && Distance(place, hero) > kNearestToHero) return place;
+    if (Distance(place, Pos()) > kShortestHop && Distance(place, hero) > kNearestToHero)
+      return place;
   }
   path.clear();
   Follow();
@@ -130,7 +131,8 @@ void AirAI::TeleportOntoHero() {
   PlayEffect(kAmbushEffect, place, [this, place] {
     Owner().SetPosition(place);
     ShowBody(true);
-    Globals::DelayAction(this, [this] { bio->isFlashing = false; }, kAmbushGraceSeconds);
+    Globals::DelayAction(
+        this, [this] { bio->isFlashing = false; }, kAmbushGraceSeconds);
   });
 }
 

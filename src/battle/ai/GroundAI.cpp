@@ -133,11 +133,14 @@ void GroundAI::RangeAtk(bool isPlayAtkAni) {
     const Ref<RangedWeapon> weapon = bio->rangedWeapon.at(index);
     if (weapon->isDomain) {
       followAtk = [this, index] {
-        const Action rest = [this] { Globals::DelayAction(this, EndAtkLater(), kFieldRestSeconds); };
+        const Action rest = [this] {
+          Globals::DelayAction(this, EndAtkLater(), kFieldRestSeconds);
+        };
         bio->Atk(bio->target.Get(), bio->endAimPos, index, -1, WhileHere(rest), 1, true);
       };
     } else if (weapon->isBioMaker) {
-      Globals::DelayAction(this, [weapon] { ThrowMinions(*weapon); }, weapon->makerBioDelayTime);
+      Globals::DelayAction(
+          this, [weapon] { ThrowMinions(*weapon); }, weapon->makerBioDelayTime);
       bio->ani->PlayAtkAni(index, EndAtkLater(), 1);
     } else {
       bio->Atk(bio->target.Get(), bio->endAimPos, index, -1, EndAtkLater(), 1, isPlayAtkAni);

@@ -58,7 +58,8 @@ Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
   return cur.GetSafePos(cur, onLine(), {});
 }
 
-// It may be stopped before its turn has come, and one left hidden would keep the room from clearing.
+// It may be stopped before its turn has come, and one left hidden would keep the room from
+// clearing.
 void Land(Bio& minion) {
   minion.Owner().SetActive(true);
   SpineUtil::PlayAni(minion.ani->spine->bone, kLandingAni, [ani = minion.ani] {

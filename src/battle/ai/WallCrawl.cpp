@@ -35,14 +35,10 @@ struct OuterCorner {
 };
 
 constexpr OuterCorner kOuterCorners[] = {
-    {upright, kBelow, kBLLeft, {0, -1, rightdown}},
-    {upleft, kBelow, kBRRight, {0, -1, leftdown}},
-    {rightdown, kOnLeft, kTLUp, {-1, 0, downleft}},
-    {rightup, kOnLeft, kBLDown, {-1, 0, upleft}},
-    {downleft, kAbove, kTRRight, {0, 1, leftup}},
-    {downright, kAbove, kTLLeft, {0, 1, rightup}},
-    {leftup, kOnRight, kBRDown, {1, 0, upright}},
-    {leftdown, kOnRight, kTRUp, {1, 0, downright}},
+    {upright, kBelow, kBLLeft, {0, -1, rightdown}}, {upleft, kBelow, kBRRight, {0, -1, leftdown}},
+    {rightdown, kOnLeft, kTLUp, {-1, 0, downleft}}, {rightup, kOnLeft, kBLDown, {-1, 0, upleft}},
+    {downleft, kAbove, kTRRight, {0, 1, leftup}},   {downright, kAbove, kTLLeft, {0, 1, rightup}},
+    {leftup, kOnRight, kBRDown, {1, 0, upright}},   {leftdown, kOnRight, kTRUp, {1, 0, downright}},
 };
 
 struct InnerCorner {
