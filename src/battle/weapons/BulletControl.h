@@ -26,7 +26,7 @@ class BulletControl final : public Component {
   float addRotationMin = 0;
   float addRotationMax = 0;
   float centerDis = 0;  // units ahead of the origin
-  Color bulletColor;
+  Color bulletColor;  // of the sprite on the bullet's `child`
   Vec2 offset;                 // from the shoot point, for a creature that faces left
   float delayTime = 0;         // until the bullets appear
   float delayTimeAim = 0;      // until they start homing

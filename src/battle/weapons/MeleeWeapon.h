@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -20,7 +21,7 @@ class MeleeWeapon final : public Component {
  public:
   void Init(Bio& bio, int index);
   void SetAtkCollider(bool isShow) const;
-  // `atkOver` runs once, when the attack is over; for an `Empty` weapon never.
+  // `atkOver` runs once, when the attack is over or the wielder has died; for an `Empty` weapon never.
   void Atk(Action atkOver, bool isPlayAtkAni);
 
   // Times are seconds, lengths units.
@@ -36,30 +37,31 @@ class MeleeWeapon final : public Component {
   Ref<SkeletonRenderer> eff;  // the spider's web
   Ref<SceneObject> warning;
 
-  Tween seq;  // what moves the creature in the current attack
-
  private:
-  void Normal(Action atkOver);
-  void Strike() const;
+  void OnUpdate() override;
+  void Finish();
 
-  void RedHeadRush(Action atkOver, bool isPlayAtkAni);
-  void Rush(Action atkOver);
+  Task Normal();
 
-  void ThreeStageAtk(Action atkOver);
-  void Charge(Vec2 direction, Vec2 end, Action atkOver);
-  void FinishCharge(Action atkOver);
+  Task RedHeadRush(bool isPlayAtkAni);
 
-  void BigSpider(Action atkOver);
-  void SpinWeb(Vec2 begin);
-  void Land(Vec2 begin, Action atkOver);
+  Task ThreeStageAtk();
+  void Charge(Vec2 direction, Vec2 end);
+  void FinishCharge();
+
+  void BigSpider();
+  Task SpinWeb(Vec2 begin);
+  Task Land(Vec2 begin);
   bool TryHurt(Vec2 center) const;
 
-  bool CanHurt(const Bio& target) const;
+  Bio* VictimAt(const Ref<Collider>& collider) const;
   void Hurt(Bio& target) const;
-  float HitRadius() const;
-  void PlayOnBody(const std::string& name, Action over = {}, bool loop = false) const;
+  void PlayOnBody(std::string_view name, Action over = {}, bool loop = false);
 
   Ref<Bio> bio;
+  Tween seq;  // what moves the creature in the current attack
+  Action atkOver_;
+  bool isUnderWay_ = false;
   bool isWebOpen_ = false;
 };
 

@@ -1,0 +1,221 @@
+#include "battle/weapons/MeleeWeapon.h"
+
+#include <array>
+
+#include "battle/combat/Ids.h"
+#include "battle/creature/Bio.h"
+#include "battle/creature/BioAnimation.h"
+#include "battle/creature/SpineAnimation.h"
+#include "battle/globals/Globals.h"
+#include "battle/movement/Fsm2d.h"
+#include "battle/scene/Room.h"
+#include "battle/weapons/Hits.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/settings/Settings.h"
+#include "framework/util/SpineUtil.h"
+
+namespace moonleaf {
+namespace {
+
+constexpr float kWindUpSeconds = 0.4f;  // of a rush and of a charge
+constexpr int kMostHits = 50;
+
+enum Stage { kWindUp, kCharge, kFinish };
+
+bool MeetsWall(const Sweep& sweep) {
+  return static_cast<bool>(Physics::CastThroughPlatforms(sweep, Globals::gameScene->room.sel));
+}
+
+LayerMask Creatures() { return Globals::gameScene->room.bioLayer; }
+
+Action Switch(Ref<SceneObject> object, bool active) {
+  return [=] {
+    if (object) object->SetActive(active);
+  };
+}
+
+}  // namespace
+
+void MeleeWeapon::Init(Bio& wielder, int /*index*/) {
+  SetAtkCollider(false);
+  bio = wielder;
+}
+
+void MeleeWeapon::SetAtkCollider(bool isShow) const {
+  if (atkCollider) atkCollider->Owner().SetActive(isShow);
+}
+
+void MeleeWeapon::Atk(Action atkOver, bool isPlayAtkAni) {
+  if (meleeWeaponType == MeleeWeaponType::Empty) return;
+  atkOver_ = std::move(atkOver);
+  isUnderWay_ = true;
+  switch (meleeWeaponType) {
+    case MeleeWeaponType::ThreeStageAtk: StartTask(ThreeStageAtk()); break;
+    case MeleeWeaponType::RedHeadRush: StartTask(RedHeadRush(isPlayAtkAni)); break;
+    case MeleeWeaponType::Normal: StartTask(Normal()); break;
+    case MeleeWeaponType::BigSpider: BigSpider(); break;
+    case MeleeWeaponType::Empty: break;
+  }
+}
+
+void MeleeWeapon::Finish() {
+  if (!std::exchange(isUnderWay_, false)) return;
+  seq.Kill();
+  SetAtkCollider(false);
+  bio->ani->SetEnabled(true);
+  if (meleeWeaponType == MeleeWeaponType::BigSpider) bio->isFlashing = false;
+  Invoke(std::exchange(atkOver_, {}));
+}
+
+// Death ends the attack, whose stages would else drag the body on and replace its death animation.
+void MeleeWeapon::OnUpdate() {
+  if (!isUnderWay_ || !bio->isDead) return;
+  StopAllTasks();
+  if (warning) warning->SetActive(false);
+  Finish();
+}
+
+Task MeleeWeapon::Normal() {
+  bio->ani->Aim(bio->target.Get());
+  bio->ani->PlayAtkAni(0, [this] { Finish(); }, 1);
+  co_await Seconds(skillBallTime);
+
+  std::array<Ref<Collider>, kMostHits> buffer;
+  const Shape area = Shape::Circle(atkCollider->GetBounds().Center(), atkCollider->Radius());
+  for (const Ref<Collider>& collider : Physics::OverlapAll(area, Creatures(), buffer)) {
+    if (Bio* victim = VictimAt(collider)) Hurt(*victim);
+  }
+}
+
+// With the aim point on the creature itself, the rush stays on the spot.
+Task MeleeWeapon::RedHeadRush(bool isPlayAtkAni) {
+  constexpr float kRestSeconds = 1, kLookAhead = 0.3f;
+  bio->ani->Aim(bio->target.Get());
+  co_await Seconds(kWindUpSeconds);
+
+  bio->fsm->collider().SetEnabled(true);
+  if (isPlayAtkAni) bio->ani->PlayAtkAni(0, {}, 1);
+  const Vec2 direction = Normalized(bio->endAimPos - bio->GetPos());
+  seq.Kill();
+  seq = Tween::Sequence(*this)
+            .Append(Tween::Move(bio->Owner(), bio->GetPos() + direction * rushMag, rushTime))
+            .AppendCallback([this] { bio->fsm->normalizedXMovement = bio->fsm->normalizedYMovement = 0; })
+            .AppendInterval(kRestSeconds)
+            .AppendCallback([this] { Finish(); })
+            .OnUpdate([this, direction] {
+              if (MeetsWall(Sweep::Ray(bio->GetPos(), direction, kLookAhead))) Finish();
+            });
+}
+
+Task MeleeWeapon::ThreeStageAtk() {
+  bio->ani->SetEnabled(false);
+  co_await Seconds(kWindUpSeconds);
+
+  const Vec2 position = bio->GetPos();
+  const Vec2 direction = position.x < bio->endAimPos.x ? kRight : kLeft;
+  const Vec2 end = position.x == bio->endAimPos.x ? position : position + direction * (time * speed);
+  seq.Kill();
+  PlayOnBody(aniName.at(kWindUp), [=, this] { Charge(direction, end); });
+}
+
+void MeleeWeapon::Charge(Vec2 direction, Vec2 end) {
+  constexpr float kLookAhead = 0.5f, kRecoil = 3;
+  if (!isUnderWay_) return;
+  SetAtkCollider(true);
+  PlayOnBody(aniName.at(kCharge), {}, true);
+  const auto lookAhead = [this, direction] {
+    bio->fsm->facingLeft = direction == kLeft;
+    const Bounds box = bio->fsm->collider().GetBounds();
+    if (!MeetsWall(Sweep::Box(box.Center(), box.Size(), direction, kLookAhead))) return;
+    if (bio->config->Id == BioId::kRecoiler) bio->fsm->Dash({-kRecoil * direction.x, kRecoil});
+    FinishCharge();
+  };
+  seq = Tween::Move(bio->Owner(), end, time).OnUpdate(lookAhead).OnComplete([this] { FinishCharge(); });
+}
+
+void MeleeWeapon::FinishCharge() {
+  seq.Kill();
+  PlayOnBody(aniName.at(kFinish), [this] { Finish(); });
+}
+
+// It lands on the first solid ground, or else where its drop ends.
+void MeleeWeapon::BigSpider() {
+  constexpr float kLowestY = -4, kLookDown = 1;
+  bio->isFlashing = true;
+  bio->ani->Aim(bio->target.Get());
+  bio->ani->SetEnabled(false);
+  PlayOnBody("attack2");
+
+  const Vec2 begin = bio->GetPos();
+  const auto land = [this, begin] { StartTask(Land(begin)); };
+  seq = Tween::Sequence(*this)
+            .AppendCallback(Switch(warning, true))
+            .AppendInterval(BigSpiderWarnTime)
+            .AppendCallback(Switch(warning, false))
+            .Append(Tween::Move(bio->Owner(), {bio->endAimPos.x, kLowestY}, time))
+            .OnUpdate([this, land] {
+              if (MeetsWall(Sweep::Ray(bio->GetPos(), kDown, kLookDown))) land();
+            })
+            .OnComplete(land);
+  if (eff) StartTask(SpinWeb(begin));
+}
+
+Task MeleeWeapon::SpinWeb(Vec2 begin) {
+  constexpr float kDelaySeconds = 1.3f, kLongestOpenSeconds = 1.3f;
+  co_await Seconds(kDelaySeconds);
+  isWebOpen_ = true;
+  SpineUtil::PlayAni(eff, "animation", [this] { isWebOpen_ = false; });
+  const double closing = Time::Now() + kLongestOpenSeconds;
+  while (isWebOpen_ && !bio->isDead && Time::Now() < closing) {
+    if (Time::Delta() > 0) TryHurt(begin);
+    co_await NextFrame();
+  }
+}
+
+Task MeleeWeapon::Land(Vec2 begin) {
+  constexpr float kSettleSeconds = 0.2f;
+  seq.Kill();
+  if (warning) warning->SetActive(false);
+  co_await Seconds(kSettleSeconds);
+  TryHurt(begin);
+  Finish();
+}
+
+// Hurts the first of the hero's side in the column below `center`.
+bool MeleeWeapon::TryHurt(Vec2 center) const {
+  constexpr float kDepth = 20;
+  std::array<RaycastHit, kMostHits> buffer;
+  const Sweep column = Sweep::Circle(center, atkCollider->Radius(), kDown, kDepth);
+  for (const RaycastHit& hit : Physics::CastAll(column, Creatures(), buffer)) {
+    Bio* victim = VictimAt(hit.collider);
+    if (!victim || victim->tt == TeamType::Enemy) continue;
+    Hurt(*victim);
+    return true;
+  }
+  return false;
+}
+
+Bio* MeleeWeapon::VictimAt(const Ref<Collider>& collider) const {
+  Bio* victim = collider ? OpponentAt(*collider, bio->tt) : nullptr;
+  return victim && victim->bt != BioType::Npc ? victim : nullptr;
+}
+
+void MeleeWeapon::Hurt(Bio& target) const {
+  Calc::HurtInfo info = Calc::GetHurt(bio.Get(), &target, AtkType::melee, HurtType::bump);
+  info.battlefield =
+      Format("{0} 近战攻击 {1} 造成伤害 {2}", bio->config->Name, target.config->Name, info.value);
+  info.isHit = Calc::IsHit(*bio, target);
+  if (info.isHit && !target.isDead) FlashHurt(target);
+  target.TransformHP(std::move(info));
+}
+
+void MeleeWeapon::PlayOnBody(std::string_view name, Action over, bool loop) {
+  if (bio->isDead) return;
+  SpineUtil::PlayAni(bio->ani->spine->bone, name, std::move(over), SpineAnimation::kBodyTrack, loop);
+}
+
+}  // namespace moonleaf
