@@ -41,8 +41,8 @@ void BuffBall::Hurt(Bio& hero, Bio& victim) const {
       Calc::GetHurt(&hero, &victim, AtkType::ranged, ht, {.noOneKill = true, .noCrit = true});
   info.value = FloorToInt(info.realVal * skill->config.Param4);
   info.isForce = true;
-  info.battlefield = Format("{0} 触碰到{1}{2}后对 {0} 造成伤害 {3}", victim.Owner().Name(), orb->title,
-                            orb->skillId, info.value);
+  info.battlefield = Format("{0} 触碰到{1}{2}后对 {0} 造成伤害 {3}", victim.Owner().Name(),
+                            orb->title, orb->skillId, info.value);
   victim.TransformHP(std::move(info));
   victim.PerformSkill(&hero, skill, AtkType::ranged);
 }

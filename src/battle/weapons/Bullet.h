@@ -1,6 +1,6 @@
 // A pooled projectile. It flies along its own x axis and, as its record and its weapon say, homes,
-// orbits, arcs, sways, bounces off walls and creatures, pierces, forks or blasts; or it is a ray, or
-// a field. When it ends it shows its impact, and returns to its pool in the next physics step.
+// orbits, arcs, sways, bounces off walls and creatures, pierces, forks or blasts; or it is a ray,
+// or a field. When it ends it shows its impact, and returns to its pool in the next physics step.
 //
 // Its object needs a RigidBody and a CircleCollider. A step in free flight neither allocates nor
 // looks anything up: what a bullet needs of its firer and its weapon, which may both be gone before

@@ -78,7 +78,8 @@ float BulletControl::VolleySpeed() const {
 }
 
 Vec2 BulletControl::VolleyOrigin(bool facesLeft) const {
-  const SceneObject& origin = *(rangedWeapon->tr ? rangedWeapon->tr : rangedWeapon->fire->ShootPoint);
+  const SceneObject& origin =
+      *(rangedWeapon->tr ? rangedWeapon->tr : rangedWeapon->fire->ShootPoint);
   return origin.Position() + Vec2{facesLeft ? offset.x : -offset.x, offset.y};
 }
 

@@ -25,8 +25,8 @@ class BulletControl final : public Component {
   float selfRotation = 0;  // the direction
   float addRotationMin = 0;
   float addRotationMax = 0;
-  float centerDis = 0;  // units ahead of the origin
-  Color bulletColor;  // of the sprite on the bullet's `child`
+  float centerDis = 0;         // units ahead of the origin
+  Color bulletColor;           // of the sprite on the bullet's `child`
   Vec2 offset;                 // from the shoot point, for a creature that faces left
   float delayTime = 0;         // until the bullets appear
   float delayTimeAim = 0;      // until they start homing

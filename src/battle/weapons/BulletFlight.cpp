@@ -107,8 +107,8 @@ void Bullet::TriggerSel(Vec2 normal) {
   Bomb(true, true);
 }
 
-// It bounces off the wall straight ahead, as an aiming line does. Where there is none, or its centre
-// is already inside, the face that it has touched serves.
+// It bounces off the wall straight ahead, as an aiming line does. Where there is none, or its
+// centre is already inside, the face that it has touched serves.
 void Bullet::Pong(Vec2 touchedNormal) {
   constexpr float kReach = 30;
   const Vec2 heading = Owner().Right();

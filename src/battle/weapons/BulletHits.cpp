@@ -88,9 +88,9 @@ void Bullet::NormalBulletHurt(Bio& bio) {
 
   info.SetAmount(WithBonuses(info.realVal));
   if (bd.rangedWeapon) {
-    info.battlefield = Format("{0}使用{1}武器攻击, 对{2}造成伤害 {3} {4}", fire.Owner().Name(),
-                              bd.rangedWeapon->Owner().Name(), bio.Owner().Name(), info.value,
-                              Owner().Name());
+    info.battlefield =
+        Format("{0}使用{1}武器攻击, 对{2}造成伤害 {3} {4}", fire.Owner().Name(),
+               bd.rangedWeapon->Owner().Name(), bio.Owner().Name(), info.value, Owner().Name());
   }
   if (const float stuck = bd.config->Stucktime; stuck > 0 && info.isHit) {
     bio.TryStuck(stuck, stuck + 1);

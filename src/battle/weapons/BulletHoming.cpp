@@ -72,7 +72,8 @@ Bio* Bullet::NearestMonster(const Room& room, const Bio* ext, float dis) const {
   const Vec2 from = Owner().Position();
   for (const Ref<Monster>& entry : room.curMonsterList) {
     Bio* monster = entry.Get();
-    if (!monster || monster == ext || monster->isDead || !monster->Owner().ActiveInScene()) continue;
+    if (!monster || monster == ext || monster->isDead || !monster->Owner().ActiveInScene())
+      continue;
     const Vec2 to = monster->GetPos();
     const float distance = Distance(from, to);
     if (distance > dis || distance >= nearestClear.distance) continue;

@@ -54,11 +54,20 @@ void MeleeWeapon::Atk(Action atkOver, bool isPlayAtkAni) {
   atkOver_ = std::move(atkOver);
   isUnderWay_ = true;
   switch (meleeWeaponType) {
-    case MeleeWeaponType::ThreeStageAtk: StartTask(ThreeStageAtk()); break;
-    case MeleeWeaponType::RedHeadRush: StartTask(RedHeadRush(isPlayAtkAni)); break;
-    case MeleeWeaponType::Normal: StartTask(Normal()); break;
-    case MeleeWeaponType::BigSpider: BigSpider(); break;
-    case MeleeWeaponType::Empty: break;
+    case MeleeWeaponType::ThreeStageAtk:
+      StartTask(ThreeStageAtk());
+      break;
+    case MeleeWeaponType::RedHeadRush:
+      StartTask(RedHeadRush(isPlayAtkAni));
+      break;
+    case MeleeWeaponType::Normal:
+      StartTask(Normal());
+      break;
+    case MeleeWeaponType::BigSpider:
+      BigSpider();
+      break;
+    case MeleeWeaponType::Empty:
+      break;
   }
 }
 
@@ -81,7 +90,8 @@ void MeleeWeapon::OnUpdate() {
 
 Task MeleeWeapon::Normal() {
   bio->ani->Aim(bio->target.Get());
-  bio->ani->PlayAtkAni(0, [this] { Finish(); }, 1);
+  bio->ani->PlayAtkAni(
+      0, [this] { Finish(); }, 1);
   co_await Seconds(skillBallTime);
 
   std::array<Ref<Collider>, kMostHits> buffer;
@@ -103,7 +113,8 @@ Task MeleeWeapon::RedHeadRush(bool isPlayAtkAni) {
   seq.Kill();
   seq = Tween::Sequence(*this)
             .Append(Tween::Move(bio->Owner(), bio->GetPos() + direction * rushMag, rushTime))
-            .AppendCallback([this] { bio->fsm->normalizedXMovement = bio->fsm->normalizedYMovement = 0; })
+            .AppendCallback(
+                [this] { bio->fsm->normalizedXMovement = bio->fsm->normalizedYMovement = 0; })
             .AppendInterval(kRestSeconds)
             .AppendCallback([this] { Finish(); })
             .OnUpdate([this, direction] {
@@ -117,7 +128,8 @@ Task MeleeWeapon::ThreeStageAtk() {
 
   const Vec2 position = bio->GetPos();
   const Vec2 direction = position.x < bio->endAimPos.x ? kRight : kLeft;
-  const Vec2 end = position.x == bio->endAimPos.x ? position : position + direction * (time * speed);
+  const Vec2 end =
+      position.x == bio->endAimPos.x ? position : position + direction * (time * speed);
   seq.Kill();
   PlayOnBody(aniName.at(kWindUp), [=, this] { Charge(direction, end); });
 }
@@ -134,7 +146,9 @@ void MeleeWeapon::Charge(Vec2 direction, Vec2 end) {
     if (bio->config->Id == BioId::kRecoiler) bio->fsm->Dash({-kRecoil * direction.x, kRecoil});
     FinishCharge();
   };
-  seq = Tween::Move(bio->Owner(), end, time).OnUpdate(lookAhead).OnComplete([this] { FinishCharge(); });
+  seq = Tween::Move(bio->Owner(), end, time).OnUpdate(lookAhead).OnComplete([this] {
+    FinishCharge();
+  });
 }
 
 void MeleeWeapon::FinishCharge() {
@@ -215,7 +229,8 @@ void MeleeWeapon::Hurt(Bio& target) const {
 
 void MeleeWeapon::PlayOnBody(std::string_view name, Action over, bool loop) {
   if (bio->isDead) return;
-  SpineUtil::PlayAni(bio->ani->spine->bone, name, std::move(over), SpineAnimation::kBodyTrack, loop);
+  SpineUtil::PlayAni(bio->ani->spine->bone, name, std::move(over), SpineAnimation::kBodyTrack,
+                     loop);
 }
 
 }  // namespace moonleaf

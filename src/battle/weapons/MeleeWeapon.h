@@ -21,7 +21,8 @@ class MeleeWeapon final : public Component {
  public:
   void Init(Bio& bio, int index);
   void SetAtkCollider(bool isShow) const;
-  // `atkOver` runs once, when the attack is over or the wielder has died; for an `Empty` weapon never.
+  // `atkOver` runs once, when the attack is over or the wielder has died; for an `Empty` weapon
+  // never.
   void Atk(Action atkOver, bool isPlayAtkAni);
 
   // Times are seconds, lengths units.

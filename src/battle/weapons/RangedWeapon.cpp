@@ -64,7 +64,8 @@ void RangedWeapon::Shoot(Bio* newTarget, Vec2 aimedAt) {
 // The hero's crossbow fits all its waves into one attack interval.
 float RangedWeapon::Paced(float seconds) const {
   constexpr float kHeadroom = 1.1f;
-  if (fire->bt != BioType::player || fire->attr->weapon != WeaponType::BrimoCrossbow) return seconds;
+  if (fire->bt != BioType::player || fire->attr->weapon != WeaponType::BrimoCrossbow)
+    return seconds;
   const auto waves = static_cast<float>(curMaxWave);
   const float share = Ratio(seconds, waves);
   const float interval = Calc::GetFinalAttackInterval(*fire);
