@@ -1,6 +1,7 @@
 #include "device/AdSdk.h"
 
 #include <thread>
+#include <utility>
 
 namespace moonleaf {
 namespace {
@@ -28,7 +29,8 @@ class StandInAd : public Ad {
     const bool opens = std::exchange(isLoaded_, false) && !StandInAds::failToShow;
     Reporting({opens ? AdEvent::Opening : AdEvent::FailedToShow})();
     if (opens) {
-      StandIn::Ask("Advertisement (stand-in)", "A phone would play an advertisement here.", Choices());
+      StandIn::Ask("Advertisement (stand-in)", "A phone would play an advertisement here.",
+                   Choices());
     }
   }
 

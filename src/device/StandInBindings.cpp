@@ -8,9 +8,9 @@ namespace {
 
 using StandIn::Outcome;
 
-const DescribeEnum<Outcome> kOutcome(
-    "StandInOutcome",
-    {{"Succeed", Outcome::Succeed}, {"Fail", Outcome::Fail}, {"Stall", Outcome::Stall}});
+const DescribeEnum<Outcome> kOutcome("StandInOutcome", {{"Succeed", Outcome::Succeed},
+                                                        {"Fail", Outcome::Fail},
+                                                        {"Stall", Outcome::Stall}});
 
 const auto kAds = Describe<StandInAds>("StandInAds")
                       .StaticProperty("loading", &StandInAds::loading)

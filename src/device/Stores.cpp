@@ -104,7 +104,8 @@ class StandInAppStore : public AppStore {
   }
 
   void InitiatePurchase(const std::string& productId) override {
-    if (StandInStores::outcome == Outcome::Fail) return StandIn::Later(Failing(productId, "PaymentDeclined"));
+    if (StandInStores::outcome == Outcome::Fail)
+      return StandIn::Later(Failing(productId, "PaymentDeclined"));
     if (StandInStores::outcome == Outcome::Stall) {
       return StandIn::Later([this, productId] { listener_->OnDeferred(productId); });
     }

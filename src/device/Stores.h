@@ -10,8 +10,8 @@
 
 namespace moonleaf {
 
-// Android's purchase plugin: a Java activity whose methods take one text each. It answers by calling
-// a method, again with one text, on the scene object that "Init" has named.
+// Android's purchase plugin: a Java activity whose methods take one text each. It answers by
+// calling a method, again with one text, on the scene object that "Init" has named.
 class PurchasePlugin {
  public:
   static std::unique_ptr<PurchasePlugin> instance;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "device/AdSdk.h"
 #include "engine/scene/Task.h"

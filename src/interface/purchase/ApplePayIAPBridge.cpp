@@ -11,7 +11,8 @@ constexpr char kChannel[] = "applepay";
 
 bool CheckNetwork() {
   const bool hasNetwork = AppStore::instance->HasNetwork();
-  EngineLog::Info(hasNetwork ? "IAP: the network is reachable" : "----- 用户没有连接网络 IAP不可用 ------");
+  EngineLog::Info(hasNetwork ? "IAP: the network is reachable"
+                             : "----- 用户没有连接网络 IAP不可用 ------");
   return hasNetwork;
 }
 

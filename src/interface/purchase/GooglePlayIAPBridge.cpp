@@ -18,7 +18,8 @@ void Forward(const std::string& text, const std::string& id, const ValueEntry& m
   } catch (const ValueError&) {
     // Refused below, without the reason, which could quote the text.
   }
-  if (!parsed.IsMap()) return EngineLog::Error(id + ": the purchase plugin's text is not a JSON object");
+  if (!parsed.IsMap())
+    return EngineLog::Error(id + ": the purchase plugin's text is not a JSON object");
   ValueMap message = parsed.AsMap();
   SetMember(message, "id", id);
   SetMember(message, member.key, member.value);

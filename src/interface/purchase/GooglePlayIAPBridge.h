@@ -1,5 +1,5 @@
-// Both directions of the talk with Android's purchase plugin. Its texts can hold purchase tokens, so
-// they stay out of the log.
+// Both directions of the talk with Android's purchase plugin. Its texts can hold purchase tokens,
+// so they stay out of the log.
 #pragma once
 
 #include <string>
