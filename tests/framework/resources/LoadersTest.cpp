@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "framework/resources/ABManager.h"
+#include "framework/resources/AssetBundleLoader.h"
+#include "framework/resources/AssetFileLoader.h"
+#include "framework/resources/SceneLoader.h"
+#include "framework/resources/ZBytesLoader.h"
+#include "framework/resources/ZResourceModule.h"
+#include "framework/resources/ZSpriteAtlasLoader.h"
+#include "framework/resources/ZWWWLoader.h"
+#include "support/Frames.h"
+#include "support/HeadlessGame.h"
+#include "support/LogWatch.h"
+
+namespace moonleaf {
+namespace {
+
+using test::HeadlessGame;
+using test::RunFrames;
+
+constexpr char kToast[] = "UIPrefab/Toast.prefab";
+constexpr char kAtlas[] = "uiatlas/atlas_common";
+
+class OnPlatform : public testing::TestWithParam<Platform> {};
+
+TEST_P(OnPlatform, AnUpdateWinsAndAMissingFileIsMissing) {
+  const HeadlessGame game({.platform = GetParam()});
+  const std::string texts = "Setting/I18N/en.txt";
+  const auto packed = ZBytesLoader::Load(texts, LoaderMode::Async);
+  ASSERT_TRUE(test::RunUntil([&] { return packed->IsCompleted(); }));
+  EXPECT_EQ(packed->Bytes(), ReadFile(Application::ContentFolder() / texts));
+  EXPECT_EQ(ZResourceModule::GetAbFullPath("ui/main")->starts_with("jar:file:///data/app"),
+            GetParam() == Platform::Android);
+
+  WriteFile(Application::DataFolder() / texts, "newer");
+  EXPECT_EQ(ZResourceModule::LoadAssetsSync(texts), "newer");
+  EXPECT_FALSE(ZResourceModule::IsResourceExist("Setting/absent.csv"));
+  EXPECT_TRUE(ZBytesLoader::Load("Setting/absent.csv", LoaderMode::Sync)->IsError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, OnPlatform,
+                         testing::Values(Platform::Linux, Platform::Android, Platform::IPhone,
+                                         Platform::Windows));
+
+class Loaders : public testing::Test {
+  HeadlessGame game_;
+};
+
+TEST_F(Loaders, AreSharedRevivedAndCollectedWithTheirDependencies) {
+  std::string calls;
+  const auto loader = AssetFileLoader::Load(kToast, [&](bool, auto) { calls += "a"; });
+  EXPECT_EQ(AssetFileLoader::Load("UIPrefab/Toast.png", [&](bool, auto) { calls += "b"; }), loader);
+  RunFrames(5);
+  EXPECT_EQ(calls, "ab");
+  const auto toast = loader->Asset<Template>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(ABManager::GetCount<AssetBundleLoader>(), 2);
+
+  loader->Release();
+  loader->Release();
+  EXPECT_FALSE(loader->IsSuccess());
+  EXPECT_EQ(AssetFileLoader::LoadSync<Template>(kToast), toast);
+  loader->Release();
+  test::RunSeconds(0.5);
+  EXPECT_EQ(ABManager::GetCount<AssetFileLoader>(), 0);
+  EXPECT_EQ(ABManager::GetCount<AssetBundleLoader>(), 0);
+}
+
+TEST_F(Loaders, OneThatIsGivenUpMidwayReleasesItsBundlesOnce) {
+  const auto atlas = AssetBundleLoader::LoadSync(kAtlas);
+  for (const bool gcNow : {false, true}) {
+    for (int frames = 0; frames < 3; ++frames) {
+      const auto loader = AssetFileLoader::Load(kToast);
+      RunFrames(frames);
+      loader->Release(gcNow);
+      test::RunSeconds(0.5);
+      EXPECT_EQ(atlas->RefCount(), 1);
+      EXPECT_EQ(ABManager::GetCount<AssetBundleLoader>(), 1);
+    }
+  }
+  EXPECT_TRUE(atlas->Bundle()->LoadAsset("atlas_common"));
+}
+
+TEST_F(Loaders, ADisposedOneLeavesItsSuccessorAlone) {
+  const auto old = AssetBundleLoader::LoadSync(kAtlas);
+  old->Release(true);
+  const auto successor = AssetBundleLoader::LoadSync(kAtlas);
+  old->Release(true);
+  EXPECT_EQ(AssetBundleLoader::LoadSync(kAtlas), successor);
+}
+
+TEST_F(Loaders, ACallbackMayRetryAFailedLoad) {
+  test::ExpectError("Asset is NULL: Things/door.ab");
+  HeadlessGame::InstallAsset("Things/window", "template", "{}");
+  const Path bundles = Application::DataFolder() / "Bundles/Linux/things";
+  std::filesystem::rename(bundles / "window.ab", bundles / "door.ab");
+  std::vector<bool> results;
+  AssetFileLoader::Load("Things/door", [&](bool isOk, auto) {
+    results.push_back(isOk);
+    AssetFileLoader::Load("Things/door", [&](bool again, auto) { results.push_back(again); });
+  });
+  RunFrames(10);
+  EXPECT_THAT(results, testing::ElementsAre(false, false));
+}
+
+TEST_F(Loaders, WebRequestsStartFifteenAtATimeNewestFirst) {
+  std::vector<std::shared_ptr<ZWWWLoader>> loaders;
+  for (int i = 0; i < 16; ++i) {
+    const Path file = Application::DataFolder() / std::to_string(i);
+    WriteFile(file, Bytes(2048, 'x'));
+    loaders.push_back(ZWWWLoader::Load("file://" + file.string()));
+  }
+  RunFrames(1);
+  EXPECT_EQ(std::ranges::count(loaders, nullptr, &ZWWWLoader::Www), 1);
+  EXPECT_FALSE(loaders.front()->Www);
+  RunFrames(3);
+  EXPECT_EQ(loaders.front()->Desc(), "2K");
+  EXPECT_EQ(ZWWWLoader::WWWLoadingCount(), 0);
+}
+
+TEST_F(Loaders, AnAtlasGivesEachCallerItsSprite) {
+  std::vector<bool> found;
+  for (const char* name : {"logo", "absent"}) {
+    ZSpriteAtlasLoader::Load(kAtlas, name, [&](bool isOk, auto sprite) {
+      EXPECT_TRUE(isOk);
+      found.push_back(sprite != nullptr);
+    });
+  }
+  RunFrames(5);
+  EXPECT_THAT(found, testing::ElementsAre(true, false));
+}
+
+TEST_F(Loaders, ASceneReplacesTheOneBefore) {
+  HeadlessGame::InstallAsset("Scene/Dojo", "scene", R"({"children": {"mat": {}}})");
+  const auto mats = [] { return std::ranges::count(World::TopObjects(), "mat", &SceneObject::Name); };
+  for (const auto mode : {LoaderMode::Async, LoaderMode::Async, LoaderMode::Sync}) {
+    const Ref<SceneObject> before = World::Find("mat");
+    SceneLoader::Load("Scene/Dojo");  // overtaken at once
+    SceneLoader::Load("Scene/Dojo", [&](bool isOk) { EXPECT_TRUE(isOk && !before); });
+    RunFrames(5);
+    SceneLoader::Load("Scene/Dojo", {}, mode);
+    test::RunSeconds(0.5);
+    EXPECT_EQ(mats(), 1);
+  }
+  SceneLoader::UnloadPreScene();
+  test::RunSeconds(0.5);
+  EXPECT_EQ(mats(), 0);
+  EXPECT_EQ(ABManager::GetCount<AssetBundleLoader>(), 0);
+}
+
+}  // namespace
+}  // namespace moonleaf
