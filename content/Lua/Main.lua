@@ -1,8 +1,11 @@
 -- Runs once at start-up, and defines what the game calls in the scripts.
 local function showMenu()
   UIModule.Instance:OpenWindow("Main")
-  UIModule.Instance:OpenWindow("ResourceBar")
-  Globals.SetLoadingUIEnd()
+  -- A window that is still loading opens later, and would then cover the bar.
+  UIModule.Instance:CallUI("Main", function()
+    UIModule.Instance:OpenWindow("ResourceBar")
+    Globals.SetLoadingUIEnd()
+  end)
 end
 
 local handlers = {

@@ -13,7 +13,10 @@ expect() {
   status=1
 }
 
-game() { env -u DISPLAY -u WAYLAND_DISPLAY "$build/moonleaf" --data "$work/data" "$@"; }
+game() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    timeout 60 "$build/moonleaf" --data "$work/data" "$@"
+}
 
 # scenario SOURCE [ARGUMENT...]
 scenario() {
@@ -30,6 +33,7 @@ expect 1 "^moonleaf: --size$line$" game --size 10x
 expect 1 "^moonleaf: ${line}nothing$line$" game --set nothing=1
 expect 1 "^moonleaf: --config$line$" game --config "$work/absent"
 expect 1 "^moonleaf: There is no packed content$line$" game --content "$work/absent"
+expect 1 "^moonleaf: ${line}no display$" game
 
 summary="frames=[0-9]+ errors"
 expect 0 "^a.b.*$summary=0 hash=[0-9a-f]+$" scenario 'print(arg[1], arg[2])' a b
@@ -38,6 +42,9 @@ expect 1 "$summary=1" scenario 'Log.Error("surprise")'
 expect 0 "$summary=0" scenario 'drive.expectErrors("sur%a+") Log.Error("surprise")'
 expect 1 "still waiting after 3 frames" scenario 'drive.wait(function() end, 3)'
 expect 1 "there is no Nothing" scenario 'drive.click("Nothing")'
+cover='local sheet = SceneObject.Create(name) sheet:AddComponent("Canvas") sheet:AddComponent("Image")'
+expect 1 "Lower is covered by Upper" scenario \
+  "for _, name in ipairs({'Lower', 'Upper'}) do $cover end drive.click('Lower')"
 expect 1 "^moonleaf-drive: ${line}scenario.lua:1$line" scenario 'not lua at all'
 
 echo 'return "from a module"' >"$work/shared.lua"

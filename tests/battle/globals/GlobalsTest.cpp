@@ -42,9 +42,11 @@ TEST_F(GlobalsTest, ADelayedActionGoesWithItsHost) {
   auto& host = SceneObject::Create("host").Add<Component>();
   const Ref<Component> gone = host;
   std::string ran;
-  Globals::DelayAction(host, [&] { ran += "lost"; }, 0);
+  Globals::DelayAction(
+      host, [&] { ran += "lost"; }, 0);
   host.Owner().DestroyNow();
-  Globals::DelayAction(gone, [&] { ran += "hostless"; }, 0);
+  Globals::DelayAction(
+      gone, [&] { ran += "hostless"; }, 0);
   EXPECT_EQ(ran, "");
   test::RunFrames(1);
   EXPECT_EQ(ran, "hostless");

@@ -135,7 +135,9 @@ TEST_F(Loaders, AnAtlasGivesEachCallerItsSprite) {
 
 TEST_F(Loaders, ASceneReplacesTheOneBefore) {
   HeadlessGame::InstallAsset("Scene/Dojo", "scene", R"({"children": {"mat": {}}})");
-  const auto mats = [] { return std::ranges::count(World::TopObjects(), "mat", &SceneObject::Name); };
+  const auto mats = [] {
+    return std::ranges::count(World::TopObjects(), "mat", &SceneObject::Name);
+  };
   for (const auto mode : {LoaderMode::Async, LoaderMode::Async, LoaderMode::Sync}) {
     const Ref<SceneObject> before = World::Find("mat");
     SceneLoader::Load("Scene/Dojo");  // overtaken at once

@@ -125,12 +125,12 @@ TEST_F(Windows, ATipThatIsHiddenWhileItLoadsNeverShows) {
 }
 
 void Click(const UIController& window, std::string_view name) {
+  RunFrames(1);
   const Vec2 point = EventSystem::ScreenPointOf(*FindEx::FindChild(window.gameObject, name));
   for (const bool down : {true, false}) {
-    RunFrames(1);
     Input::ReportFinger(0, point, down);
+    RunFrames(1);
   }
-  RunFrames(1);
 }
 
 TEST_F(Windows, TheMessageBoxAnswersAboveTheLoadingScreen) {
