@@ -30,6 +30,7 @@
 #include "framework/ui/UIModule.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/widgets/ToastManager.h"
+#include "interface/ads/AdMob.h"
 
 namespace moonleaf {
 
@@ -92,6 +93,7 @@ void GameScene::OnCreate() {
 
   run.ChooseStart();
   if (!Globals::audioMgr) StandAlone();
+  if (!run.isSingleOpen) AdMob::ClearMainSceneAD();
   RestoreRun();
   particleMgr->Init();
   room.Init();
@@ -138,6 +140,7 @@ void GameScene::OnUpdate() {
 void GameScene::OnDestroy() {
   Globals::gameScene = nullptr;
   if (!playsRun_) return;
+  if (!run.isSingleOpen) AdMob::ClearGameSceneAD();
   Globals::RandomStop(Portal::kHum);
   Tween::KillAll();
   Time::SetScale(1);

@@ -21,6 +21,8 @@
 #include "framework/settings/Settings.h"
 #include "framework/util/StringUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
+#include "interface/telemetry/HttpLogger.h"
+#include "interface/ads/AdMob.h"
 
 namespace moonleaf {
 namespace {
@@ -28,6 +30,7 @@ namespace {
 constexpr float kAppearSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr int kRoomPassed = 2;  // for the statistics
 
 bool HasPaidLately() {
   const std::int64_t paid = Globals::baseInfo->lastpaytime;
@@ -44,6 +47,7 @@ int WithBonus(int amount, const AttrType& bonus) {
 void Portal::TryPreLoadPassAD() {
   const float chance = scene_.room.curGameLevelConfig->Advertise;
   isHitPassAD_ = chance != 0 && Random::Game().Roll(chance);
+  if (ShowsAd()) AdMob::Preload(AdMob::AD_ID::PASSAD);
 }
 
 bool Portal::ShowsAd() const {
@@ -114,12 +118,21 @@ Task Portal::Beckon(float delay) {
 void Portal::PlayADGotoNextPass() {
   // A hero that is this quick must not leave the portal humming through the next room.
   beckoning_.Stop();
-  GotoNextPass();
+  ShowsAd() ? PlayPassAD() : GotoNextPass();
+}
+
+void Portal::PlayPassAD() {
+  const auto failed = [this](const std::string&) { GotoNextPass(); };
+  AdMob::Show(AdMob::AD_ID::PASSAD, failed, [this](bool watched) {
+    if (watched) Globals::sendEvent("watch_interestial");
+    GotoNextPass();
+  });
 }
 
 void Portal::GotoNextPass() {
   RunState& run = scene_.run;
   if (scene_.results.isFinished) return;
+  if (Globals::IsFirstOneChapter) HttpLogger::Checkpoint(scene_.room.curGameLevelConfig->Id, kRoomPassed);
   scene_.characters.ForgetUsed();
   scene_.hud.ShowCoins();
   if (run.pass >= run.passAll) return scene_.results.GameClear();

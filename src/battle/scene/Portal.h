@@ -31,6 +31,7 @@ class Portal : Collaborator {
   void BankRewards();
   Task Beckon(float delay);
   bool ShowsAd() const;
+  void PlayPassAD();
   void GotoNextPass();
   Task EnterNextRoom();
 

@@ -34,6 +34,7 @@
 #include "framework/settings/TableText.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "framework/util/ZelkovaExtensions.h"
+#include "interface/telemetry/HttpLogger.h"
 
 namespace moonleaf {
 namespace {
@@ -42,6 +43,7 @@ constexpr char kFallbackMap[] = "Map0_1";
 constexpr char kDefaultFightMusic[] = "bg1";
 constexpr float kGiantLift = 0.3f;  // keeps the larger hero out of the floor
 constexpr float kEntranceDelay = 0.5f;
+constexpr int kRoomEntered = 1;  // for the statistics
 
 // The chapter's row with the greatest number that is not above `pass`.
 const GameLevelsSetting* LatestRow(int chapter, int pass) {
@@ -134,6 +136,7 @@ void Room::ReadRow() {
   RunSave::CurLevelCfgID.Set(row.Id);
   scene_.arena.ReadLevelScore(row);
   scene_.loot.ReadRow(row);
+  if (Globals::IsFirstOneChapter) HttpLogger::Checkpoint(row.Id, kRoomEntered);
   scene_.portal.TryPreLoadPassAD();
 }
 

@@ -84,10 +84,10 @@ Value Measures(Vec2 size) {
                         {"top", size.y / 2}});
 }
 
-// From the foot of an object's solid box, if it has one, to its origin.
+// From the foot of an object's box, if it has one, to its origin.
 Vec2 AboveFoot(const Value& object) {
   const Value box = object["components"]["BoxCollider"];
-  if (box["size"].IsNil() || box["isTrigger"].AsBool()) return {};
+  if (box["size"].IsNil()) return {};
   const float offset = box["offset"].IsNil() ? 0 : FromValue<Vec2>(box["offset"]).y;
   return kUp * (FromValue<Vec2>(box["size"]).y / 2 - offset + kFootGap);
 }
@@ -122,7 +122,10 @@ class RoomBuilder {
   Nested Nest(const std::string& path, Vec2 size, const Value& properties,
               const Value& given = {}) const {
     const Value pattern = FlatTemplate(sources_, Member("extends", path));
-    Value variables = Merged(Merged(shared_, pattern["variables"]), Merged(Measures(size), given));
+    Value variables;
+    for (const Value& more : {shared_, pattern["variables"], Measures(size), given}) {
+ if (!more.IsNil()) variables = Merged(variables, more);
+}
     ValueList changes{Member("variables", {})};
     for (const auto& [key, value] : properties.AsMap()) {
       const std::string& name = key.AsString();
