@@ -38,12 +38,14 @@ double MeasureRoom(GameScene& scene, int count) {
   chaser.Owner().SetPosition(scene.sites.ScanGroundSite(hero, kColumnPixels).back().pos);
 
   const double scan = BestMilliseconds(count, [&] { scene.room.scanner->Scan(area); });
-  const double route = BestMilliseconds(count, [&] { NavScanner::FindRoute(chaser.Owner().Position(), hero.Owner().Position()); });
+  const double route = BestMilliseconds(
+      count, [&] { NavScanner::FindRoute(chaser.Owner().Position(), hero.Owner().Position()); });
   const double teleport = BestMilliseconds(count, [&] {
     GroundSites::FindPath(chaser, hero, scene.sites.ScanGroundSite(hero, kColumnPixels));
   });
   chaser.Owner().DestroyNow();
-  fmt::print("{}: scan {:.3f}, route {:.3f}, teleport {:.3f}\n", scene.room.map->Name(), scan, route, teleport);
+  fmt::print("{}: scan {:.3f}, route {:.3f}, teleport {:.3f}\n", scene.room.map->Name(), scan,
+             route, teleport);
   return std::max({scan, route, teleport});
 }
 
@@ -53,7 +55,8 @@ void Run(int count) {
   Log::LogLevel = LogLevel::Error;
   Globals::baseInfo->chapterid = 1;
   Globals::OpenGameScene();
-  if (!test::RunUntil(test::HeadlessGame::IsReady)) throw std::runtime_error("The battle does not open");
+  if (!test::RunUntil(test::HeadlessGame::IsReady))
+    throw std::runtime_error("The battle does not open");
 
   GameScene& scene = *Globals::gameScene;
   double slowest = 0;

@@ -24,12 +24,15 @@ class TiledMapTest : public testing::Test {
     Put("Monster/_imp.prefab.json", R"({"components": {"BoxCollider": {"size": [1, 1]}}})");
   }
 
-  void Put(const std::string& path, std::string_view text) { WriteFile(options_.source / path, text); }
+  void Put(const std::string& path, std::string_view text) {
+    WriteFile(options_.source / path, text);
+  }
 
   // A room of 1000 x 600.
   std::vector<std::string> PackRoom(const std::string& layers) {
     Put("Map/room.tmj", R"({"width": 50, "height": 30, "tilewidth": 20, "tileheight": 20,
-        "properties": [{"name": "extends", "value": "Map/_theme"}], "layers": [)" + layers + "]}");
+        "properties": [{"name": "extends", "value": "Map/_theme"}], "layers": [)" +
+                            layers + "]}");
     return pack::Pack(options_).errors;
   }
 
@@ -48,7 +51,8 @@ TEST_F(TiledMapTest, PlacesSizesAndChangesItsObjects) {
        "properties": [{"name": "kind", "value": "icy"}, {"name": "flip", "value": true},
                       {"name": "BoxCollider.offset", "value": "[1, 2]"}]})");
   const std::string imp = R"({"id": 3, "type": "Monster/_imp", "x": 600, "y": 500, "point": true})";
-  ASSERT_THAT(PackRoom(terrain + "," + Layer("wave 1", imp) + "," + Layer("wave 2", "")), IsEmpty());
+  ASSERT_THAT(PackRoom(terrain + "," + Layer("wave 1", imp) + "," + Layer("wave 2", "")),
+              IsEmpty());
 
   const auto bundle = AssetBundle::LoadFromFile(options_.out / "Bundles/Linux/map/room.ab");
   const auto room = bundle->LoadAsset<Template>("room");

@@ -36,7 +36,8 @@ class RunFixture : public testing::Test {
   // Kills the monsters that have appeared.
   static void Slay() {
     for (const Ref<Monster> monster : std::vector(Scene().room.curMonsterList)) {
-      const bool isThere = monster && monster->Owner().Active() && monster->attr && !monster->isDead;
+      const bool isThere =
+          monster && monster->Owner().Active() && monster->attr && !monster->isDead;
       if (isThere) monster->SetHP(0, &Hero(), true);
     }
   }

@@ -29,8 +29,8 @@
 #include "framework/log/Log.h"
 #include "framework/ui/UIModule.h"
 #include "framework/util/ZSceneObjectExtensions.h"
-#include "interface/widgets/ToastManager.h"
 #include "interface/ads/AdMob.h"
+#include "interface/widgets/ToastManager.h"
 
 namespace moonleaf {
 

@@ -21,8 +21,8 @@
 #include "framework/settings/Settings.h"
 #include "framework/util/StringUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
-#include "interface/telemetry/HttpLogger.h"
 #include "interface/ads/AdMob.h"
+#include "interface/telemetry/HttpLogger.h"
 
 namespace moonleaf {
 namespace {
@@ -132,7 +132,8 @@ void Portal::PlayPassAD() {
 void Portal::GotoNextPass() {
   RunState& run = scene_.run;
   if (scene_.results.isFinished) return;
-  if (Globals::IsFirstOneChapter) HttpLogger::Checkpoint(scene_.room.curGameLevelConfig->Id, kRoomPassed);
+  if (Globals::IsFirstOneChapter)
+    HttpLogger::Checkpoint(scene_.room.curGameLevelConfig->Id, kRoomPassed);
   scene_.characters.ForgetUsed();
   scene_.hud.ShowCoins();
   if (run.pass >= run.passAll) return scene_.results.GameClear();

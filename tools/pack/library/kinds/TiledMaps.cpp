@@ -124,8 +124,8 @@ class RoomBuilder {
     const Value pattern = FlatTemplate(sources_, Member("extends", path));
     Value variables;
     for (const Value& more : {shared_, pattern["variables"], Measures(size), given}) {
- if (!more.IsNil()) variables = Merged(variables, more);
-}
+      if (!more.IsNil()) variables = Merged(variables, more);
+    }
     ValueList changes{Member("variables", {})};
     for (const auto& [key, value] : properties.AsMap()) {
       const std::string& name = key.AsString();
