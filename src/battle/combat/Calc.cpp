@@ -6,7 +6,6 @@
 #include "battle/globals/Globals.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/RunState.h"
-#include "battle/scene/SkillBag.h"
 #include "engine/core/Random.h"
 #include "framework/camera/CameraAdapter.h"
 
@@ -28,15 +27,8 @@ float For(BioType kind, const AttrType& normal, const AttrType& boss) {
   return kind == BioType::normal ? normal.Val() : kind == BioType::boss ? boss.Val() : 0;
 }
 
-// The skill, if the hero has learned it and its condition holds.
-SkillPtr ActiveSkill(int id, const Bio* fire, const Bio* target) {
-  if (!Globals::gameScene) return nullptr;
-  const SkillPtr skill = Globals::gameScene->skills.FindCurSkill(id);
-  return skill && skill->IsOk(fire, target) ? skill : nullptr;
-}
-
 float SkillBonus(int id, const Bio* fire, const Bio* target) {
-  const SkillPtr skill = ActiveSkill(id, fire, target);
+  const SkillPtr skill = Skill::Active(id, fire, target);
   return skill ? skill->config.Param1 : 0;
 }
 
@@ -58,7 +50,7 @@ float SlowOf(const Bio& bio, int skillId) {
 float WithHeroSkills(float amend, const Bio& hero, const Bio& target, HurtType ht,
                      bool isFromBuff) {
   amend += SkillBonus(SkillId::kComposure, &hero, &target);
-  if (ht == HurtType::bullet && ActiveSkill(SkillId::kCombo, &hero, &target)) {
+  if (ht == HurtType::bullet && Skill::Active(SkillId::kCombo, &hero, &target)) {
     amend += hero.ComboBonus();
   }
   return isFromBuff ? amend : amend + SkillBonus(SkillId::kKindling, &hero, &target);

@@ -3,6 +3,8 @@
 #include "battle/combat/AttrTypeGroup.h"
 #include "battle/combat/Calc.h"
 #include "battle/creature/Bio.h"
+#include "battle/globals/Globals.h"
+#include "battle/scene/SkillBag.h"
 
 namespace moonleaf {
 namespace {
@@ -19,6 +21,15 @@ constexpr int kLastEffectList = 4;
 SkillPtr Skill::FromId(int id) {
   const NinjutsuSetting* row = NinjutsuSettings::Get(id);
   return row ? std::make_shared<const Skill>(*row) : nullptr;
+}
+
+SkillPtr Skill::Learned(int id) {
+  return Globals::gameScene ? Globals::gameScene->skills.FindCurSkill(id) : nullptr;
+}
+
+SkillPtr Skill::Active(int id, const Bio* fire, const Bio* target) {
+  const SkillPtr skill = Learned(id);
+  return skill && skill->IsOk(fire, target) ? skill : nullptr;
 }
 
 Skill::Skill(const NinjutsuSetting& row)

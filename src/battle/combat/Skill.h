@@ -22,6 +22,10 @@ class Skill {
 
   // Null for an id without a row.
   static SkillPtr FromId(int id);
+  // The hero's skill with that id; null if it has not been learned, or there is no battle.
+  static SkillPtr Learned(int id);
+  // The same, but only while its condition holds.
+  static SkillPtr Active(int id, const Bio* fire, const Bio* target);
   explicit Skill(const NinjutsuSetting& row);
 
   int Id() const { return config.Id; }

@@ -5,9 +5,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/combat/Calc.h"
+#include "battle/creature/Combo.h"
+#include "battle/creature/DeathDrops.h"
 #include "battle/scene/Drops.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -23,6 +26,10 @@ class RangedWeapon;
 class Seeker;
 struct BioSetting;
 
+namespace Brimo {
+class Timer;
+}
+
 class Bio : public Component {
  public:
   enum class DebuffType { Empty, SpiderWeb };
@@ -36,6 +43,8 @@ class Bio : public Component {
   bool IsMonster() const { return bt == BioType::normal || bt == BioType::boss; }
   bool IsGod() const { return curGodTime > 0 || godTime == -1 || bt == BioType::Npc; }
   Vec2 GetPos() const;
+  // Just above its head, where its bar goes.
+  Vec2 Overhead() const;
 
   // Plays attack animation `index`, at whose end `cb` runs, and fires ranged weapon `rangeIndex`
   // (-1: the same index) and the active extra weapons.
@@ -55,6 +64,9 @@ class Bio : public Component {
   void SetHP(float value, Bio* murderer, bool noAni);
   // The end of a death.
   void DeadedCallback();
+  // Whether its row names creatures that it splits into at its death.
+  bool HasDeathSplit() const;
+  virtual void SetHPBar(float curHp, bool noAni);
 
   // Skills that act on this creature.
   void PerformSkill(Bio* fire, const SkillPtr& skill, AtkType at);
@@ -62,7 +74,13 @@ class Bio : public Component {
   // The hero's last learned skill that raises the attribute; null for any other creature.
   SkillPtr FindSkillMax(int attrID) const;
   void ComboAtk(const Bio& target);
-  float ComboBonus() const;
+  float ComboBonus() const { return combo_.Bonus(); }
+  // The timer of an effect that it is under, or null.
+  Brimo::Timer* TryGetTimer(std::string_view key) const;
+  // Plays a named effect that follows it; a loop lasts until it is stopped.
+  void PlayEffect(std::string_view name, bool isLoop = false);
+  void StopEffect(std::string_view name) const;
+  static void PlayEffectAt(std::string_view name, Vec2 pos);
 
   // Places and sight. One-way platforms never block sight.
   Vec2 GetSafePos(const Bio& bio, Vec2 pos, std::span<const Vec2> extPosList) const;
@@ -74,6 +92,8 @@ class Bio : public Component {
 
   // The creature whose display collider this is, or null.
   static Bio* OfDisplayCollider(const Collider& collider);
+  // Touching the hero, a foe bumps it and a friend offers its service.
+  void OnTriggerEnter(Collider& other) override;
 
   // Set in the template. The row overwrites the first three.
   BioType bt = BioType::player;
@@ -109,6 +129,7 @@ class Bio : public Component {
   Ref<SceneObject> Filp;  // the sign of its x scale is the way the creature looks
   std::string weaponAniNameEnd;
   float oneKillRate = 1;
+  float level = 0;
   int MoveMode = 0;
 
   // How it came to be.
@@ -135,8 +156,78 @@ class Bio : public Component {
   bool isWaterSurface = false;
   bool isUse = false;
   bool isDead = false;
+  Ref<Bio> murderer;
   float curGodTime = 0;
   int curJumpNum = 0;
+
+ protected:
+  // Takes over `oldAttr` if there is one. False when the creature has no row.
+  bool InitConfig(std::shared_ptr<AttrTypeGroup> oldAttr);
+  // Makes its widgets from the templates of these names, and readies its weapons and its drops.
+  void InitBio(std::string_view followBarName, std::string_view tipArrowName);
+  void OnUpdate() override;
+
+  // A copy of "gameother/<name>.prefab"; null if that is missing.
+  static SceneObject* MakePart(std::string_view name, SceneObject* parent);
+
+ private:
+  // Caught in a web. Both times are seconds left.
+  struct Stuck {
+    bool isStuck = false;
+    float curStucktime = 0;
+    float curStucktimeCd = 0;
+  };
+
+  // Bio.cpp: the frame, attacks and freezing.
+  void UpdateMovement();
+  void UpdateScale();
+  void UpdateHeroAbilities();
+  void CheckRangedWeaponEx();
+  void CheckStuck();
+  void DelayFrozen();
+  void ShowDebuffNode(DebuffType buff, bool isShow) const;
+  void Bump(Bio& hero);
+
+  // BioSetUp.cpp
+  void OnCreate() override;
+  void OnDestroy() override;
+  void AdoptGroup(std::shared_ptr<AttrTypeGroup> group);
+  void ApplyRow();
+  void InitPassDifficulty();
+  void InitDeathSplit();
+  void InitCopy();
+  void FillHealth();
+  void ApplyMapAttributes();
+  bool CanBeElite() const;
+  void InitBar(std::string_view name);
+  void InitWeapons();
+  void InitShadow();
+  void InitTipArrow(std::string_view name);
+
+  // BioHealth.cpp
+  void TakeMiss(const Calc::HurtInfo& info);
+  void TakeHurt(Calc::HurtInfo info);
+  void TakeHeal(const Calc::HurtInfo& info);
+  void ReflectHurt(const Calc::HurtInfo& info);
+  void SaveHealth() const;
+  void NoteDeath(Bio* killer);
+  void BeginDeath();
+  void Burst();
+  void RunDropStep();
+  bool ReleaseDrops();
+  void SbowDeathSplit();
+  void RewardMurderer();
+  void CloseAllTimer();
+
+  // BioSkills.cpp
+  void CheckShield();
+
+  Ref<SceneObject> tipArrow;
+  Combo combo_;
+  DeathDrops drops_;
+  Stuck stuck_;
+  int landingFreeze_ = 0;  // the listener that waits for the landing, or 0
+  bool isDropDue_ = false;
 };
 
 }  // namespace moonleaf

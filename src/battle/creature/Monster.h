@@ -9,6 +9,9 @@ class Monster : public Bio {
  public:
   // The attributes of the creature that this one stands in for, as a frog does.
   std::shared_ptr<AttrTypeGroup> oldAttr;
+
+ private:
+  void OnStart() override;
 };
 
 }  // namespace moonleaf

@@ -49,6 +49,8 @@ class SpineAnimation final : public Component {
 
   void Aim(const Bio* target);
   void UpdateFlip();
+  // Sets the sign of the object's x scale.
+  static void Mirror(SceneObject& object, bool isMirrored);
   void PlayHurt() { flash_.inHittedChangeColor = true; }
 
   // Both are found by the creature's BioAnimation, so they are there even if the body starts

@@ -40,7 +40,7 @@ class BioBar final : public CreatureBar {
   float originHPWidth = 0;
   float originStainWidth = 0;
   float curAniTime = 0;
-  float rate = 1;
+  float rate = 0;
   float partLen = 0;  // of the stain beyond the health, when it began to shrink
 };
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/animation/Tween.h"
+#include "battle/hud/TrailingSlider.h"
 #include "engine/scene/Component.h"
 
 namespace moonleaf {
@@ -36,7 +36,7 @@ class BossBar final : public Component {
   void OnUpdate() override;
   void ShowCleared();
 
-  Tween stainTween_;
+  TrailingSlider sliders_;
 };
 
 }  // namespace moonleaf

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/hud/CreatureBar.h"
-#include "engine/animation/Tween.h"
+#include "battle/hud/TrailingSlider.h"
 
 namespace moonleaf {
 
@@ -22,7 +22,7 @@ class FollowBar final : public CreatureBar {
   void OnUpdate() override;
   SceneObject* FlyParent() override { return &Owner(); }
 
-  Tween stainTween_;
+  TrailingSlider sliders_;
 };
 
 }  // namespace moonleaf
