@@ -45,7 +45,7 @@ std::optional<Vec2> FindStandingPlace(const Bio& bio, Vec2 pos, Ring ring,
   }
   if (places.empty()) return std::nullopt;
   if (earlier.empty()) return places[Random::Game().Range(0, static_cast<int>(places.size()))];
-  for (const Vec2 place : places) {
+  for (const Vec2& place : places) {
     if (std::ranges::any_of(earlier, std::bind_front(&Ring::Holds, ring, place))) return place;
   }
   return std::nullopt;
