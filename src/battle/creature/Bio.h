@@ -222,7 +222,6 @@ class Bio : public Component {
   // BioSkills.cpp
   void CheckShield();
 
-  Ref<SceneObject> tipArrow;
   Combo combo_;
   DeathDrops drops_;
   Stuck stuck_;
