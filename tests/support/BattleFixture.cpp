@@ -29,11 +29,6 @@ std::shared_ptr<Template> Load(const std::string& name) {
   return pattern;
 }
 
-GameScene& OpenScene(const Path& dataFolder) {
-  Application::Configure({.dataFolder = dataFolder});
-  return SceneObject::Create("GameScene").Add<GameScene>();
-}
-
 // Gives the canvas that fills its view.
 SceneObject& AddCamera(Vec2 center) {
   SceneObject& eye = ObjectAt(center, Layers::kDefault, "camera");
@@ -59,7 +54,7 @@ void AddEffects(GameScene& scene) {
 
 }  // namespace
 
-BattleFixture::BattleFixture() : scene(OpenScene(data_ / "data")) {
+BattleFixture::BattleFixture() : scene(SceneObject::Create("GameScene").Add<GameScene>()) {
   scene.run.curPlayerAttr->Init();
   scene.run.curPlayerAttr->isResetTempAttr = true;
   scene.poolMgr = scene.Owner().Add<SceneObjectPoolManager>();

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/settings/Settings.h"
 #include "support/Frames.h"
-#include "support/TempFolder.h"
+#include "support/HeadlessGame.h"
 
 namespace moonleaf::test {
 
@@ -43,7 +43,7 @@ class BattleFixture : public testing::Test {
   static void RigDice(float draw);
 
  private:
-  TempFolder data_;
+  HeadlessGame game_;
   std::deque<BioSetting> rows_;
 
  protected:
