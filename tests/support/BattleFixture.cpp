@@ -55,6 +55,7 @@ void AddEffects(GameScene& scene) {
 }  // namespace
 
 BattleFixture::BattleFixture() : scene(SceneObject::Create("GameScene").Add<GameScene>()) {
+  scene.run.chapter = 1;
   scene.run.curPlayerAttr->Init();
   scene.run.curPlayerAttr->isResetTempAttr = true;
   scene.poolMgr = scene.Owner().Add<SceneObjectPoolManager>();

@@ -99,9 +99,13 @@ void Player::SetHPBar(float curHp, bool noAni) {
 }
 
 void Player::OnTriggerEnter(Collider& other) {
-  if (!Globals::gameScene) return;
-  if (other.Owner().Name() != "torii") return Globals::gameScene->tutorial.Touch(other);
-  if (!isOpenDooring) EnterPortal(other);
+  GameScene* scene = Globals::gameScene.Get();
+  if (!scene) return;
+  if (other.Owner().Name() == "torii") {
+    if (!isOpenDooring) EnterPortal(other);
+  } else if (scene->run.chapter == RunState::kTutorial) {
+    scene->tutorial.Touch(other);
+  }
 }
 
 void Player::EnterPortal(Collider& portal) {

@@ -21,7 +21,9 @@ namespace {
 // To drop through a platform the stick points down, and hardly sideways.
 constexpr float kDropTilt = -0.5f;
 constexpr float kDropSideways = 0.4f;
-constexpr float kDroppedSpeed = -1;  // from here on platforms hold again
+// Platforms hold again once it falls this fast, and is too deep in the one that it left to be caught.
+constexpr float kDroppedSpeed = -1;
+constexpr float kDroppedDepth = 0.05f;
 
 constexpr float kFloatDrift = 0.8f;    // share of the running input
 constexpr float kFloatRise = 0.8f;     // bobbing up is weaker than bobbing down
@@ -159,7 +161,8 @@ void PlayerController::ControlPlatforms(Vec2 stick) {
     if (fsm.isFallingAll()) fsm.normalizedXMovement = 0;
   }
   const bool isDropping = !fsm.enableOneWayPlatforms && !fsm.oneWayPlatformsAreWalls;
-  if (isDropping && !fsm.IsOneWay() && fsm.velocity().y < kDroppedSpeed) {
+  const bool isThrough = fsm.velocity().y < kDroppedSpeed && fsm.amountFallen() > kDroppedDepth;
+  if (isDropping && isThrough && !fsm.IsOneWay()) {
     fsm.enableOneWayPlatforms = fsm.oneWayPlatformsAreWalls = true;
   }
 }
