@@ -129,7 +129,8 @@ void Bio::BeginDeath() {
 void Bio::Burst() {
   if (config && config->Id == BioId::kDaruma) {
     PlayEffect("monster_colouredribbon_1");
-  } else if (std::ranges::any_of(Skill::DeadAniSkill, [](int id) { return !!Skill::Learned(id); })) {
+  } else if (std::ranges::any_of(Skill::DeadAniSkill,
+                                 [](int id) { return !!Skill::Learned(id); })) {
     for (const int skillId : Skill::DeadAniSkill) TryPerformSkill(skillId);
   } else {
     PlayEffect("monster_blast_1");

@@ -43,16 +43,24 @@ class Casting {
     switch (row_.Id) {
       case SkillId::kFire:
       case SkillId::kInferno:
-      case SkillId::kFireOrb: return Burn(victim, {row_.Param1, row_.Param2, row_.Param3});
+      case SkillId::kFireOrb:
+        return Burn(victim, {row_.Param1, row_.Param2, row_.Param3});
       case SkillId::kPoison:
-      case SkillId::kVenom: return Poison(victim, {row_.Param1, row_.Param2, row_.Param3});
+      case SkillId::kVenom:
+        return Poison(victim, {row_.Param1, row_.Param2, row_.Param3});
       case SkillId::kThunder:
-      case SkillId::kStorm: return Thunder(victim, true);
-      case SkillId::kThunderOrb: return Thunder(victim, false);
-      case SkillId::kFrost: return Chill(victim, true);
-      case SkillId::kIceOrb: return Chill(victim, false);
-      case SkillId::kDeathFreeze: return DeathFreeze(victim);
-      case SkillId::kDeathBurn: return DeathBurn(victim);
+      case SkillId::kStorm:
+        return Thunder(victim, true);
+      case SkillId::kThunderOrb:
+        return Thunder(victim, false);
+      case SkillId::kFrost:
+        return Chill(victim, true);
+      case SkillId::kIceOrb:
+        return Chill(victim, false);
+      case SkillId::kDeathFreeze:
+        return DeathFreeze(victim);
+      case SkillId::kDeathBurn:
+        return DeathBurn(victim);
     }
   }
 

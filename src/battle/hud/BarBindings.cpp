@@ -15,17 +15,44 @@
 namespace moonleaf {
 namespace {
 
-const auto kCreatureBar = Describe<CreatureBar, Component>("CreatureBar").Field("text", &CreatureBar::text);
+const auto kCreatureBar =
+    Describe<CreatureBar, Component>("CreatureBar").Field("text", &CreatureBar::text);
 
-const auto kBioBar = Describe<BioBar, CreatureBar>("BioBar").Field("bg", &BioBar::bg).Field("hp", &BioBar::hp).Field("stain", &BioBar::stain).Field("elitehp", &BioBar::elitehp).Field("eliteico", &BioBar::eliteico).Field("debug", &BioBar::debug).Field("textdebug", &BioBar::textdebug).Field("aniTime", &BioBar::aniTime);
+const auto kBioBar = Describe<BioBar, CreatureBar>("BioBar")
+                         .Field("bg", &BioBar::bg)
+                         .Field("hp", &BioBar::hp)
+                         .Field("stain", &BioBar::stain)
+                         .Field("elitehp", &BioBar::elitehp)
+                         .Field("eliteico", &BioBar::eliteico)
+                         .Field("debug", &BioBar::debug)
+                         .Field("textdebug", &BioBar::textdebug)
+                         .Field("aniTime", &BioBar::aniTime);
 
-const auto kFollowBar = Describe<FollowBar, CreatureBar>("FollowBar").Field("hpBar", &FollowBar::hpBar).Field("Stain", &FollowBar::Stain);
+const auto kFollowBar = Describe<FollowBar, CreatureBar>("FollowBar")
+                            .Field("hpBar", &FollowBar::hpBar)
+                            .Field("Stain", &FollowBar::Stain);
 
-const auto kPlayerValue = Describe<PlayerValue, Component>("PlayerValue").Field("text", &PlayerValue::text);
+const auto kPlayerValue =
+    Describe<PlayerValue, Component>("PlayerValue").Field("text", &PlayerValue::text);
 
-const auto kFlyText = Describe<FlyText, Component>("FlyText").Field("label", &FlyText::label).Field("img", &FlyText::img).Field("mid", &FlyText::mid);
+const auto kFlyText = Describe<FlyText, Component>("FlyText")
+                          .Field("label", &FlyText::label)
+                          .Field("img", &FlyText::img)
+                          .Field("mid", &FlyText::mid);
 
-const auto kBossBar = Describe<BossBar, Component>("BossBar").Field("hpBar", &BossBar::hpBar).Field("Stain", &BossBar::Stain).Field("text", &BossBar::text).Field("ico", &BossBar::ico).Field("bar", &BossBar::bar).Field("barBg", &BossBar::barBg).Field("eliteIco", &BossBar::eliteIco).Field("eliteBar", &BossBar::eliteBar).Field("eliteBarBg", &BossBar::eliteBarBg).Field("normalIco", &BossBar::normalIco).Field("normalBar", &BossBar::normalBar).Field("normalBarBg", &BossBar::normalBarBg);
+const auto kBossBar = Describe<BossBar, Component>("BossBar")
+                          .Field("hpBar", &BossBar::hpBar)
+                          .Field("Stain", &BossBar::Stain)
+                          .Field("text", &BossBar::text)
+                          .Field("ico", &BossBar::ico)
+                          .Field("bar", &BossBar::bar)
+                          .Field("barBg", &BossBar::barBg)
+                          .Field("eliteIco", &BossBar::eliteIco)
+                          .Field("eliteBar", &BossBar::eliteBar)
+                          .Field("eliteBarBg", &BossBar::eliteBarBg)
+                          .Field("normalIco", &BossBar::normalIco)
+                          .Field("normalBar", &BossBar::normalBar)
+                          .Field("normalBarBg", &BossBar::normalBarBg);
 
 }  // namespace
 }  // namespace moonleaf

@@ -21,12 +21,13 @@ namespace {
 // To drop through a platform the stick points down, and hardly sideways.
 constexpr float kDropTilt = -0.5f;
 constexpr float kDropSideways = 0.4f;
-// Platforms hold again once it falls this fast, and is too deep in the one that it left to be caught.
+// Platforms hold again once it falls this fast, and is too deep in the one that it left to be
+// caught.
 constexpr float kDroppedSpeed = -1;
 constexpr float kDroppedDepth = 0.05f;
 
-constexpr float kFloatDrift = 0.8f;    // share of the running input
-constexpr float kFloatRise = 0.8f;     // bobbing up is weaker than bobbing down
+constexpr float kFloatDrift = 0.8f;  // share of the running input
+constexpr float kFloatRise = 0.8f;   // bobbing up is weaker than bobbing down
 constexpr float kFloatDeadZone = 0.1f;
 constexpr float kBobStep = 0.03f;
 

@@ -70,7 +70,8 @@ void DropProp::Init(int configID, int num) {
   SetActive(text, !isEquip);
   text->text = Format("x{0}", num);
   ico->Owner().SetLocalScale(Vec2(isEquip ? kEquipmentScale : kItemScale));
-  Globals::SetSprite(ico.Get(), Format("Icon/{0}/ico/{1}.png", isEquip ? "equip" : "prop", row->Icon));
+  Globals::SetSprite(ico.Get(),
+                     Format("Icon/{0}/ico/{1}.png", isEquip ? "equip" : "prop", row->Icon));
 }
 
 void DropProp::ShowGlow(int equipmentId) {

@@ -12,7 +12,10 @@ const auto kPickUp = Describe<PickUp, Component>("PickUp").Field("flySpeed", &Pi
 
 const auto kDropCoin = Describe<DropCoin, PickUp>("DropCoin");
 
-const auto kDropProp = Describe<DropProp, DropCoin>("DropProp").Field("board", &DropProp::board).Field("ico", &DropProp::ico).Field("text", &DropProp::text);
+const auto kDropProp = Describe<DropProp, DropCoin>("DropProp")
+                           .Field("board", &DropProp::board)
+                           .Field("ico", &DropProp::ico)
+                           .Field("text", &DropProp::text);
 
 const auto kDropLove = Describe<DropLove, PickUp>("DropLove");
 
