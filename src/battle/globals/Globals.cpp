@@ -19,6 +19,7 @@
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/UIModule.h"
 #include "framework/util/StringUtil.h"
+#include "interface/telemetry/HttpLogger.h"
 
 namespace moonleaf {
 namespace {
@@ -141,6 +142,7 @@ void Globals::SetFixLoadingUIStart(float start, float end) {
 }
 
 void Globals::SetLoadingUIEnd() {
+  HttpLogger::LoginTimes(HttpLogger::kFirstLoadingEnded);
   if (!loadingUI) return;
   loadingUI->SetDelayProgress(kLoadingEndDelay, [] {
     if (loadingUI) std::exchange(loadingUI, nullptr)->DisPlay(false);

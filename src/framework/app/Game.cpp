@@ -20,6 +20,8 @@
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/UIModule.h"
 #include "framework/util/MainThreadCall.h"
+#include "interface/ads/AdMob.h"
+#include "interface/telemetry/HttpLogger.h"
 #include "interface/widgets/ToastManager.h"
 
 namespace moonleaf {
@@ -81,18 +83,25 @@ void Game::Launch() {
 
 std::vector<IModuleInitable*> Game::CreateModules() { return {&LuaModule::Instance()}; }
 
-Task Game::OnBeforeInit() { co_return; }
+Task Game::OnBeforeInit() {
+  HttpLogger::url = AppConfig::statisticsUrl;
+  co_return;
+}
 
 Task Game::OnGameStart() {
+  HttpLogger::LoginTimes(HttpLogger::kStartUp);
   for (const std::string_view atlas : UIModule::CommonAtlases) LoadCommonAtlas(atlas);
   co_await NextFrame();
 
   HandOverManagers();
   ChooseLanguage();
   Globals::SetLuaCallBack();
+  AdMob::Init();
   UIModule::Instance().PreLoadUIWindow("ResourceBar", true);
   UIModule::Instance().PreLoadUIWindow("Main", true);
+  HttpLogger::url = AppConfig::statisticsUrl;
   Globals::StartGame();
+  errorCollector_.emplace();
   ZResourceModule::Collect();
 }
 

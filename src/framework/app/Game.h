@@ -1,7 +1,10 @@
 // The entry of this game, which wires its parts together.
 #pragma once
 
+#include <optional>
+
 #include "framework/app/ZSGame.h"
+#include "interface/telemetry/ErrorCollector.h"
 
 namespace moonleaf {
 
@@ -19,6 +22,8 @@ class Game : public ZSGame {
   void OnUpdate() override;
 
   void HandOverManagers() const;
+
+  std::optional<ErrorCollector> errorCollector_;
 };
 
 }  // namespace moonleaf
