@@ -1,5 +1,6 @@
 #include "battle/player/PlayerController.h"
 
+#include "battle/globals/Globals.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/Tutorial.h"
 #include "battle/scene/Ultimate.h"
@@ -118,6 +119,24 @@ TEST_F(PlayerControllerTest, FloatsWithoutAttackingInAnUpdraught) {
   EXPECT_GT(hero.GetPos().y, 2.5f);
   EXPECT_FALSE(hero.target);
 }
+
+// The parameter is the worn weapon's ArmsType.
+class ArmedHeroTest : public BattleFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(ArmedHeroTest, KillsAMonsterByItself) {
+  const auto& equipment = EquipmentSettings::GetAll();
+  const int worn = std::ranges::find(equipment, GetParam(), &EquipmentSetting::ArmsType)->Id;
+  Globals::GetWearEquipID = [worn](int) { return worn; };
+  constexpr WeaponType kKinds[] = {WeaponType::Shuriken, WeaponType::BrimoCrossbow,
+                                   WeaponType::BrimoArrow};
+  scene.run.curPlayerAttr->weapon = kKinds[GetParam() - 1];
+  const Player& hero = AddArmedHero();
+  const Monster& monster = AddMonster({-3, kStanding});
+  ASSERT_TRUE(RunUntil([&] { return monster.isDead; }, 240));
+  EXPECT_EQ(monster.murderer.Get(), &hero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, ArmedHeroTest, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace moonleaf::test
