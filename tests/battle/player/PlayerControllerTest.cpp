@@ -2,6 +2,7 @@
 
 #include "battle/globals/Globals.h"
 #include "battle/movement/Fsm2d.h"
+#include "battle/scene/RunState.h"
 #include "battle/scene/Tutorial.h"
 #include "battle/scene/Ultimate.h"
 #include "engine/input/Input.h"
