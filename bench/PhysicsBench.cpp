@@ -1,5 +1,4 @@
 #include "BenchRoom.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -77,31 +76,7 @@ void StepShots(int count) {
   fmt::print("hits={}\nus_per_step={:.1f}\n", Shot::hits, time);
 }
 
-// A room of 30 x 14 whose walls force a route to wind from end to end.
-void FindRoutes(int count) {
-  for (int i = 0; i < 40; ++i) {
-    SceneObject& object = SceneObject::Create("land");
-    const bool isWall = i % 8 == 4;
-    object.SetPosition(
-        {-14.5f + 0.74f * i, isWall ? (i % 16 == 4 ? 1.0f : -1.0f) : i % 7 * 1.8f - 5});
-    object.Add<BoxCollider>().SetSize(isWall ? Vec2{0.5f, 12} : Vec2{1, 0.2f});
-  }
-  auto& scanner = SceneObject::Create("scanner").Add<NavScanner>();
-  scanner.obstacles = LayerMask::All();
-
-  const double scans = Microseconds([&] {
-    for (int i = 0; i < count; ++i) scanner.Scan(Bounds::Around({}, {30, 14}));
-  });
-  Route route;
-  const double routes = Microseconds([&] {
-    for (int i = 0; i < count; ++i) route = NavScanner::FindRoute({-14, 6}, {14, 6});
-  });
-  fmt::print("way_points={}\nus_per_scan={:.0f}\nus_per_route={:.0f}\n", route.wayPoints.size(),
-             scans / count, routes / count);
-}
-
 const Benchmark kPhysics("physics", 1000, StepShots);
-const Benchmark kNavigation("navigation", 100, FindRoutes);
 
 }  // namespace
 }  // namespace moonleaf::bench

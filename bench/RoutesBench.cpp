@@ -1,4 +1,5 @@
-// The searches of flyers and teleporters, in every room of the content. The figure is the slowest.
+// The searches of flyers and teleporters, in a maze and in every room of the content. The figure is
+// the slowest.
 
 #include <fmt/format.h>
 
@@ -29,6 +30,26 @@ double BestMilliseconds(int count, Work work) {
   return best;
 }
 
+// 30 x 14, with walls that force a route to wind from end to end.
+double MeasureMaze(int count) {
+  SceneObject& maze = SceneObject::Create("maze");
+  for (int i = 0; i < 40; ++i) {
+    SceneObject& object = SceneObject::Create("land", &maze);
+    const bool isWall = i % 8 == 4;
+    object.SetPosition(
+        {-14.5f + 0.74f * i, isWall ? (i % 16 == 4 ? 1.0f : -1.0f) : i % 7 * 1.8f - 5});
+    object.Add<BoxCollider>().SetSize(isWall ? Vec2{0.5f, 12} : Vec2{1, 0.2f});
+  }
+  auto& scanner = maze.Add<NavScanner>();
+  scanner.obstacles = LayerMask::All();
+
+  const double scan = BestMilliseconds(count, [&] { scanner.Scan(Bounds::Around({}, {30, 14})); });
+  const double route = BestMilliseconds(count, [] { NavScanner::FindRoute({-14, 6}, {14, 6}); });
+  maze.DestroyNow();
+  fmt::print("maze: scan {:.3f}, route {:.3f}\n", scan, route);
+  return std::max(scan, route);
+}
+
 // From the far end of the room to the hero.
 double MeasureRoom(GameScene& scene, int count) {
   const Player& hero = *scene.room.curPlayer;
@@ -50,6 +71,7 @@ double MeasureRoom(GameScene& scene, int count) {
 }
 
 void Run(int count) {
+  double slowest = MeasureMaze(count);
   test::HeadlessGame game;
   game.Start();
   Log::LogLevel = LogLevel::Error;
@@ -59,7 +81,6 @@ void Run(int count) {
     throw std::runtime_error("The battle does not open");
 
   GameScene& scene = *Globals::gameScene;
-  double slowest = 0;
   for (const MapGroupSetting& group : MapGroupSettings::GetAll()) {
     for (const std::string& map : Split(group.Prefab, '|')) {
       RunSave::MapGroup.Set(group.GroupId);
