@@ -50,7 +50,8 @@ const auto kGameScene =
             "tutorial", [](GameScene& scene) -> auto& { return scene.tutorial; })
         .Field(
             "hud", [](GameScene& scene) -> auto& { return scene.hud; })
-        .Method("IsCloseControl", &GameScene::IsCloseControl);
+        .Method("Pause", [](GameScene& scene) { scene.pause.Pause(); })
+.Method("IsCloseControl", &GameScene::IsCloseControl);
 
 }  // namespace
 }  // namespace moonleaf

@@ -75,9 +75,6 @@ T* PartOf(const SceneObject& map, std::string_view path) {
   return part ? part->Get<T>() : nullptr;
 }
 
-// A room may start before its hero has, and so before the hero has found its own parts.
-BioAnimation& AnimationOf(const Player& hero) { return hero.Owner().Require<BioAnimation>(); }
-
 }  // namespace
 
 void Room::Restore() { isPassClear = RunSave::IsClearCurPass.Get() == 1; }
@@ -239,11 +236,11 @@ void Room::InitWaves(const std::string& mapName) {
 void Room::TryPlayJumpDown() {
   if (scene_.revive.isHasDead) {
     curPlayer->isDead = true;
-    AnimationOf(*curPlayer).PlayDeadAni([hero = curPlayer] { hero->DeadedCallback(); });
+    curPlayer->ani->PlayDeadAni([hero = curPlayer] { hero->DeadedCallback(); });
   } else if (scene_.run.pass == scene_.run.GetChapterStartPass()) {
     MakeEntrance();
   } else {
-    AnimationOf(*curPlayer).StartAniState();
+    curPlayer->ani->StartAniState();
     BioStartWave();
     if (Type() != RoomType::Opening) MakeOffers();
   }
@@ -274,7 +271,7 @@ void Room::MakeOffers() {
 }
 
 bool Room::HoldsControl() const {
-  return curPlayer && curPlayer->ani && curPlayer->ani->isPlayJumpStartAni;
+  return curPlayer && curPlayer->ani->isPlayJumpStartAni;
 }
 
 RoomType Room::Type() const { return static_cast<RoomType>(curGameLevelConfig->Type); }
