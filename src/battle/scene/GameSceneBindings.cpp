@@ -51,7 +51,7 @@ const auto kGameScene =
         .Field(
             "hud", [](GameScene& scene) -> auto& { return scene.hud; })
         .Method("Pause", [](GameScene& scene) { scene.pause.Pause(); })
-.Method("IsCloseControl", &GameScene::IsCloseControl);
+        .Method("IsCloseControl", &GameScene::IsCloseControl);
 
 }  // namespace
 }  // namespace moonleaf

@@ -270,9 +270,7 @@ void Room::MakeOffers() {
   scene_.characters.CheckLuckycat([this] { scene_.offers.TryShowWakeUI(); });
 }
 
-bool Room::HoldsControl() const {
-  return curPlayer && curPlayer->ani->isPlayJumpStartAni;
-}
+bool Room::HoldsControl() const { return curPlayer && curPlayer->ani->isPlayJumpStartAni; }
 
 RoomType Room::Type() const { return static_cast<RoomType>(curGameLevelConfig->Type); }
 
