@@ -66,7 +66,7 @@ TEST_F(BulletTest, PassesTheTeleportingAndEndsOnTheInvincible) {
 }
 
 TEST_F(BulletTest, BouncesOffAsManyWallsAsItsRowSaysAtAnySpeed) {
-  AddBlock({{-5.5f, 2.5f}, {5.5f, 2.7f}}).oneWay = true;
+  AddPlank(-5.5f, 5.5f, 2.7f);
   hero.isFlashing = true;
   for (const WeaponType kind : {bullet4_arrow1, bullet_arrow}) {
     for (const float speed : {300.0f, 1000.0f, 1700.0f}) {

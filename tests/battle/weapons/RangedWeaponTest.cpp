@@ -173,7 +173,7 @@ TEST_F(AimRayTest, FollowsThinAndLocksThick) {
 }
 
 TEST_F(AimRayTest, BouncesOffWallsButNotOffPlatforms) {
-  AddBlock({{-5, 3}, {5, 3.2f}}).oneWay = true;
+  AddPlank(-5, 5, 3.2f);
   std::vector<Vec2> points;
   AimRay::GetRenderPoints({0, 4}, {1, -1}, 30, 2, points);
   ASSERT_EQ(points.size(), 2u);
