@@ -58,7 +58,8 @@ void Storm(int count) {
     bounces += kPlenty - bullet->Record().pongWallNum;
     hits += kPlenty - bullet->Record().bombNum;
   }
-  fmt::print("alive={}\nbounces={}\nhits={}\nus_per_step={:.1f}\n", bullets.size(), bounces, hits, time);
+  fmt::print("alive={}\nbounces={}\nhits={}\nus_per_step={:.1f}\n", bullets.size(), bounces, hits,
+             time);
 }
 
 const Benchmark kStorm("storm", 1000, Storm);

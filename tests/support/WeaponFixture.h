@@ -1,5 +1,5 @@
-// A battle in which the hero and a gunner stand on the floor, and the test gives them weapons. Every
-// draw of the dice is 0.5, so shots neither miss nor strike critically.
+// A battle in which the hero and a gunner stand on the floor, and the test gives them weapons.
+// Every draw of the dice is 0.5, so shots neither miss nor strike critically.
 #pragma once
 
 #include <gmock/gmock.h>

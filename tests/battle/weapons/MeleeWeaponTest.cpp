@@ -4,7 +4,9 @@
 #include "battle/creature/BioAnimation.h"
 #include "battle/globals/Globals.h"
 #include "battle/movement/Fsm2d.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/physics/RigidBody.h"
 #include "support/WeaponFixture.h"
 
 namespace moonleaf {
@@ -46,6 +48,7 @@ class MeleeWeaponTest : public WeaponFixture {
 
   void Hover(Vec2 pos) {
     gunner.fsm->SetEnabled(false);
+    gunner.Owner().Require<RigidBody>().isKinematic = true;
     gunner.Owner().SetPosition(pos);
   }
 

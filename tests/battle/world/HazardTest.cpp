@@ -58,8 +58,9 @@ class SnowBallTest : public WeaponFixture {
  protected:
   SnowBallTest() { ball->Owner().SetPosition({0, 0.66f}); }
 
-  Ref<SnowBall> ball =
-      Globals::LoadSync<Template>("gameother/hazard/snowball.prefab")->Instantiate().Get<SnowBall>();
+  Ref<SnowBall> ball = Globals::LoadSync<Template>("gameother/hazard/snowball.prefab")
+                           ->Instantiate()
+                           .Get<SnowBall>();
 };
 
 TEST_F(SnowBallTest, LiesStillUntilTouchedThenRollsOverMonstersUntilItsThirdWall) {

@@ -1,4 +1,4 @@
-#include "support/BattleFixture.h"
+#include "support/Battle.h"
 
 #include "battle/combat/Skill.h"
 #include "battle/creature/BioAnimation.h"
@@ -54,7 +54,7 @@ void AddEffects(GameScene& scene) {
 
 }  // namespace
 
-BattleFixture::BattleFixture() : scene(SceneObject::Create("GameScene").Add<GameScene>()) {
+Battle::Battle(const Bounds& area) : scene(SceneObject::Create("GameScene").Add<GameScene>()) {
   scene.run.chapter = 1;
   scene.run.curPlayerAttr->Init();
   scene.run.curPlayerAttr->isResetTempAttr = true;
@@ -62,7 +62,7 @@ BattleFixture::BattleFixture() : scene(SceneObject::Create("GameScene").Add<Game
   scene.Owner().Add<BulletManager>();
   AddEffects(scene);
 
-  scene.screen.tipArrowParent = AddCamera(kRoom.Center());
+  scene.screen.tipArrowParent = AddCamera(area.Center());
   scene.screen.NumParent = SceneObject::Create("numbers");
   scene.screen.particleParent = SceneObject::Create("effects");
   scene.loot.coinParent = scene.loot.equipParent = SceneObject::Create("drops");
@@ -71,15 +71,14 @@ BattleFixture::BattleFixture() : scene(SceneObject::Create("GameScene").Add<Game
   scene.loot.love = Load("gameother/drop/love");
   scene.loot.score = Load("gameother/drop/score");
 
-  AddWallsAround(kRoom);
   scene.room.sel = kGround;
   scene.room.bioLayer = LayerMask::Of(BattleLayers::kBio);
   scene.room.box = SceneObject::Create("map").Add<PolygonCollider>();
-  const auto [min, max] = kRoom.Grown(0.5f);
+  const auto [min, max] = area.Grown(0.5f);
   scene.room.box->SetPoints({min, {max.x, min.y}, max, {min.x, max.y}});
 }
 
-Player& BattleFixture::AddArmedHero(Vec2 pos) {
+Player& Battle::AddArmedHero(Vec2 pos) {
   Player& hero = Load("Monster/Player")->Instantiate().Require<Player>();
   hero.Owner().SetPosition(pos);
   hero.ani->StartAniState();
@@ -87,14 +86,14 @@ Player& BattleFixture::AddArmedHero(Vec2 pos) {
   return hero;
 }
 
-Player& BattleFixture::AddHero(Vec2 pos) {
+Player& Battle::AddHero(Vec2 pos) {
   Player& hero = AddArmedHero(pos);
   hero.rangedWeapon.clear();
   hero.rangedWeaponEx.clear();
   return hero;
 }
 
-BioSetting& BattleFixture::NewRow(BioType kind) {
+BioSetting& Battle::NewRow(BioType kind) {
   constexpr int kFirstId = 900;
   BioSetting& row = rows_.emplace_back();
   row.Id = kFirstId + static_cast<int>(rows_.size());
@@ -105,7 +104,7 @@ BioSetting& BattleFixture::NewRow(BioType kind) {
   return row;
 }
 
-Monster& BattleFixture::AddMonster(Vec2 pos, const BioSetting& row) {
+Monster& Battle::AddMonster(Vec2 pos, const BioSetting& row) {
   SceneObject& object = SceneObject::Create(row.Name);
   object.SetActive(false);
   object.SetPosition(pos);
@@ -126,17 +125,17 @@ Monster& BattleFixture::AddMonster(Vec2 pos, const BioSetting& row) {
   return monster;
 }
 
-SkillPtr BattleFixture::Learn(int skillId) {
+SkillPtr Battle::Learn(int skillId) {
   return scene.skills.curSkillBag.emplace_back(Skill::FromId(skillId));
 }
 
-void BattleFixture::Hurt(Bio& victim, float amount, Bio* attacker) {
+void Battle::Hurt(Bio& victim, float amount, Bio* attacker) {
   Calc::HurtInfo hurt{.fire = attacker, .target = victim, .isForce = true};
   hurt.SetAmount(amount);
   victim.TransformHP(hurt);
 }
 
-void BattleFixture::RigDice(float draw) {
+void Battle::RigDice(float draw) {
   Random::Game().Rig([draw] { return draw; });
 }
 
