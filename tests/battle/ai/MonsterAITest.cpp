@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "MonsterRoom.h"
+#include "battle/ai/GroundAI.h"
+#include "battle/ai/TestAI.h"
+#include "battle/weapons/AimRay.h"
+
+namespace moonleaf::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+using MonsterAITest = MonsterRoom;
+
+TEST_F(MonsterAITest, WeaponsTakeTurnsOrAreDrawnByGroup) {
+  AttackChoice turns("0");
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i, turns.UpdateIndex(3, 2)) order.push_back(turns.GetAtkIndex().at(0));
+  EXPECT_THAT(order, ElementsAre(0, 1, 2, 0));
+
+  // Of the draws 0 to 4, the first group takes four.
+  RigDice(0.79f);
+  AttackChoice groups("0-1#3|2#1");
+  EXPECT_THAT(groups.GetAtkIndex(), ElementsAre(0, 1));
+  RigDice(0.81f);
+  groups.UpdateIndex(3, 0);
+  EXPECT_THAT(groups.GetAtkIndex(), ElementsAre(2));
+  EXPECT_EQ(groups.curAtkIndex, 0);
+  EXPECT_THAT(AttackChoice("1#0").GetAtkIndex(), ElementsAre(1));
+}
+
+TEST_F(MonsterAITest, APatrolTurnsAtAWallAndAtAnEdge) {
+  AddSturdyHero({-5, kStanding});
+  AddBlock({{1, 0}, {kRoom.max.x, 2}});
+  const Monster& cub = Spawn("fox_cub", {3, 2.3f});
+  Bounds visited{cub.GetPos(), cub.GetPos()};
+  for (int frame = 0; frame < 600; ++frame, RunFrames(1)) visited = visited.Including(cub.GetPos());
+  EXPECT_NEAR(visited.min.x, 1.4f, 0.4f);
+  EXPECT_NEAR(visited.max.x, 5, 0.3f);
+  EXPECT_GT(visited.min.y, 2);
+}
+
+TEST_F(MonsterAITest, CrawlersGoAllTheWayRoundABlockAndRoundTheRoom) {
+  using enum WallDir;
+  struct Lap {
+    Vec2 start;
+    std::vector<WallDir> faces;
+  };
+  const Lap laps[] = {
+      {{0, 3.75f}, {upright, rightdown, downleft, leftup, upright}},
+      {{0, 3.75f}, {upleft, leftdown, downright, rightup, upleft}},
+      {{0, 0.25f}, {upright, leftup, downleft, rightdown, upright}},
+      {{0, 0.25f}, {upleft, rightup, downright, leftdown, upleft}},
+  };
+  AddSturdyHero({3, kStanding});
+  AddBlock({{-1, 2}, {1, 3.5f}});
+  for (const auto& [start, faces] : laps) {
+    Monster& crawler = Spawn("spiderling", start);
+    auto& ai = crawler.Owner().Require<GroundAI>();
+    std::vector<WallDir> seen{ai.firstDir = faces.front()};
+    const auto isRound = [&] {
+      if (ai.firstDir != seen.back()) seen.push_back(ai.firstDir);
+      return seen.size() == faces.size();
+    };
+    EXPECT_TRUE(RunUntil(isRound, 40 * kFramesPerSecond));
+    EXPECT_THAT(seen, ElementsAreArray(faces));
+    EXPECT_NEAR(crawler.GetPos().y, start.y, 0.1f);
+    crawler.Owner().DestroyNow();
+  }
+}
+
+TEST_F(MonsterAITest, ACrawlerLetsGoUnderAPlankAndCrawlsAgainOnLanding) {
+  AddSturdyHero({-5, kStanding});
+  AddPlank(3, kRoom.max.x, 2);
+  Monster& crawler = Spawn("spiderling", {4.5f, 0.25f});
+  auto& ai = crawler.Owner().Require<GroundAI>();
+  ai.firstDir = WallDir::upright;
+  ASSERT_TRUE(RunUntil([&] { return !ai.isClimbWallMode; }));
+  EXPECT_GT(crawler.GetPos().y, 1);
+  ASSERT_TRUE(RunUntil([&] { return ai.isClimbWallMode; }));
+  EXPECT_EQ(ai.firstDir, WallDir::upleft);
+  RunSeconds(1);
+  EXPECT_LT(crawler.GetPos().x, 4.5f);
+  EXPECT_LT(crawler.GetPos().y, 0.3f);
+}
+
+TEST_F(MonsterAITest, OnlyAMonsterThatNeedsNoSightAttacksThroughAWall) {
+  AddSturdyHero({-3, kStanding});
+  AddBlock({{-0.5f, 0}, {0.5f, kRoom.max.y}});
+  const Monster& lion = Spawn("stone_lion", {2, kStanding});
+  const Monster& archer = Spawn("archer", {4, kStanding});
+  EXPECT_TRUE(RunUntil([&] { return archer.isAtking; }));
+  EXPECT_FALSE(RunUntil([&] { return lion.isAtking; }));
+}
+
+TEST_F(MonsterAITest, ALockedAimCanBeDodged) {
+  Player& hero = AddSturdyHero({-3, kStanding});
+  AddPlank(-4, -2, 3);
+  const Monster& lion = Spawn("stone_lion", {3, kStanding});
+  ASSERT_TRUE(RunUntil([&] { return lion.isAtking && !lion.isAiming; }));
+  EXPECT_TRUE(lion.ray->isStopFollow);
+  hero.Owner().SetPosition({-3, 3 + kStanding});
+  ASSERT_TRUE(RunUntil([&] { return !lion.isAtking; }));
+  EXPECT_LT(lion.endAimPos.y, 1);
+  EXPECT_EQ(hero.attr->curHp, kHeroHealth);
+}
+
+TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
+  const Player& hero = AddSturdyHero({-3, kStanding});
+  AddBlock({{-0.5f, 0}, {0.5f, 4.2f}});
+  const Monster& bat = Spawn("bat", {3, 1});
+  float highest = 0;
+  const auto hasStruck = [&] {
+    highest = std::max(highest, bat.GetPos().y);
+    return hero.attr->curHp < kHeroHealth;
+  };
+  EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond));
+  EXPECT_GT(highest, 4.2f);
+}
+
+TEST_F(MonsterAITest, TheSpiderClimbsBackToItsHeightAfterADrop) {
+  AddSturdyHero({-3, kStanding});
+  const Monster& spider = Spawn("big_spider", {2, 4});
+  for (int drop = 0; drop < 2; ++drop) {
+    ASSERT_TRUE(RunUntil([&] { return spider.GetPos().y < 1.2f; }, 20 * kFramesPerSecond));
+    ASSERT_TRUE(RunUntil([&] { return spider.GetPos().y > 3.4f; }));
+  }
+}
+
+TEST_F(MonsterAITest, AClearedRoomGetsNoSummonsButTheAttackEnds) {
+  AddSturdyHero({-3, kStanding});
+  scene.room.isPassClear = true;
+  for (const char* name : {"fox_priest", "moth"}) {
+    const Monster& summoner = Spawn(name, {3, 2});
+    ASSERT_TRUE(RunUntil([&] { return summoner.isAtking; })) << name;
+    ASSERT_TRUE(RunUntil([&] { return !summoner.isAtking; })) << name;
+  }
+  EXPECT_EQ(Living().size(), 2);
+}
+
+TEST_F(MonsterAITest, SummonsThatAreStoppedAtOnceStillAppear) {
+  AddSturdyHero({-3, kStanding});
+  AddBlock({{1, 1.4f}, {5, 2}});
+  Spawn("fox_priest", {3, kStanding});
+  ASSERT_TRUE(RunUntil([&] { return Living().size() == 3; }));
+  RunSeconds(2);
+  for (const Ref<Monster> monster : Living()) EXPECT_TRUE(monster->Owner().Active());
+}
+
+TEST_F(MonsterAITest, TheFlightTestFloatsAndKeepsTheRoomOpen) {
+  AddSturdyHero({-3, kStanding});
+  Monster& monster = AddMonster({2, 3});
+  monster.Owner().Add<TestAI>();
+  scene.room.isPassClear = true;
+  RunSeconds(1);
+  EXPECT_NEAR(monster.GetPos().y, 3, 0.1f);
+  EXPECT_FALSE(scene.room.isPassClear);
+  EXPECT_FALSE(monster.tipArrow->Active());
+}
+
+}  // namespace
+}  // namespace moonleaf::test
