@@ -27,6 +27,8 @@ void GroundAI::Init(Bio& creature) {
   JumpFrequency = TableText::ReadRange(creature.config->JumpFrequency);
   if (JumpFrequency) curJumpCD = Draw(*JumpFrequency);
   if (isWall) OpenRoomToFlight(Fsm());
+  // In the air a crawler would think itself past a corner, and press into the floor for ever.
+  if (isWall && isClimbWallMode && Feel().TouchesNothing()) LeaveWall(true);
 }
 
 void GroundAI::ChooseHeading() {

@@ -39,6 +39,7 @@ class GroundAI final : public MonsterAI {
   void Patrol();
   int WantedHeading() const;
   bool TurnTo(int heading);
+  Feelers Feel() const;
   void WallPatrol();
   bool HasLostSupport() const;
   bool IsSolidAhead(float reach) const;

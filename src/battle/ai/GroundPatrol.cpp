@@ -62,9 +62,13 @@ bool GroundAI::TurnTo(int heading) {
   return true;
 }
 
+Feelers GroundAI::Feel() const {
+  return {Fsm().Box().Grown(Fsm().envCheckDistance / 10), CurRoom().sel};
+}
+
 void GroundAI::WallPatrol() {
   Fsm2d& fsm = Fsm();
-  const Feelers feelers(fsm.Box().Grown(fsm.envCheckDistance / 10), CurRoom().sel);
+  const Feelers feelers = Feel();
   if (feelers.IsUnderPlatform()) return LeaveWall(true);
   if (HasLostSupport()) return LeaveWall(false);
   if (const auto turn = feelers.FindTurn(firstDir)) {

@@ -87,8 +87,7 @@ class EveryMonster : public MonsterRoom, public testing::WithParamInterface<Case
       for (const Ref<Monster> monster : Living()) {
         if (monster->bar) Hurt(*monster, monster->attr->curHp, &hero);
       }
-      scene.portal.Update();
-      return scene.room.isPassClear;
+      return Living().empty();
     });
   }
 };

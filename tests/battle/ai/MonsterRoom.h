@@ -1,4 +1,5 @@
-// The fixture's room with the game's own monsters in it, and a hero who stands still and never dies.
+// The fixture's room with the game's own monsters in it, and a hero who stands still and never
+// dies.
 #pragma once
 
 #include "engine/navigation/Navigation.h"
