@@ -5,6 +5,9 @@
 
 namespace moonleaf {
 
+class CountingNumber;
+class RectTransform;
+class SkeletonGraphic;
 struct GameLevelsSetting;
 
 class ArenaScore : Collaborator {
@@ -17,12 +20,34 @@ class ArenaScore : Collaborator {
   void ReadLevelScore(const GameLevelsSetting& row);
 
   // A kill's first score pick-up has reached the label.
-  void UpdateAreaScoreBySmall();
-  void UpdateAreaScoreByBoss();
+  void UpdateAreaScoreBySmall() { Gain(curLevelSmallSorceParm_); }
+  void UpdateAreaScoreByBoss() { Gain(curLevelBossSorceParm_); }
   // Banks the room's score.
   void SaveAreaScore();
   // Where score pick-ups fly to, in the world.
   Vec2 LabelPosition() const;
+
+  int Score() const { return FloorToInt(curArenaPassScore_ + allArenaPassScore_); }
+  // The share that is added at the end, and the score with it.
+  float GetScoreBuffNum() const;
+  int FinalScore() const;
+
+  // Set in the scene.
+  Ref<SceneObject> arenaBar;
+  Ref<CountingNumber> arenaScoreAni;  // on the label
+  Ref<SkeletonGraphic> arenaScoreAddAni;
+  Ref<RectTransform> highScore;  // the banner, waiting left of the screen
+
+ private:
+  void Gain(float score);
+  void UpdateAreaScore(bool isPlayAni);
+  void PlayLeftOutToRightAni(RectTransform& ani);
+
+  float curArenaPassScore_ = 0;  // not yet banked
+  float allArenaPassScore_ = 0;
+  float curLevelSmallSorceParm_ = 0;
+  float curLevelBossSorceParm_ = 0;
+  bool isHighScoreAniPlayed_ = false;
 };
 
 }  // namespace moonleaf

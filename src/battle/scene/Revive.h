@@ -5,6 +5,8 @@
 
 namespace moonleaf {
 
+class Text;
+
 class Revive : Collaborator {
  public:
   using Collaborator::Collaborator;
@@ -22,10 +24,38 @@ class Revive : Collaborator {
   // The server's answer to a paid revive.
   void Answer(bool isSucc);
 
+  // Buttons. They do nothing while an advertisement or a request is under way.
+  void RevivePlayerByAD();
+  void RevivePlayerByBuy();
+  void RevivePlayerByReviveCoin();
+  void CloseReviveUI();
+
+  // Set in the scene.
+  Ref<SceneObject> ReviveUI;
+  Ref<Text> revivejadecost;
+  Ref<Text> reviveCoincost;
+  Ref<Text> revivejadenum;
+  Ref<Text> reviveCoinnum;
+
   int reviveNum = 1;
   bool isHasDead = false;  // the run was resumed with the hero dead
 
-  Ref<SceneObject> ReviveUI;
+ private:
+  // As the server numbers them.
+  enum class Payment { Advertisement = 1, ReviveCoins = 2, Jade = 3 };
+
+  void ShowReviveUI(bool isDebug);
+  void UpdateReviveUI() const;
+  void HidePanel() const;
+  // Whether a button may act; it then clicks.
+  bool AcceptPress() const;
+  void Request(Payment payment);
+  void CoolTimeRevivePlayer();
+  void RevivePlayer();
+
+  float reviveTime_ = 0;
+  bool isLookADing_ = false;  // the countdown waits for an advertisement or an answer
+  bool isReviveUIDebug_ = false;
 };
 
 }  // namespace moonleaf

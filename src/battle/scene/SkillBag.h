@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "battle/combat/CombatTypes.h"
@@ -24,13 +25,40 @@ class SkillBag : Collaborator {
   // The first learned skill with that id, or null.
   SkillPtr FindCurSkill(int id) const;
 
+  // Stores and announces the skill. Learning also heals the maximum health that it adds.
+  void AddSkill(const SkillPtr& skill);
+  void LearnSkill(const SkillPtr& skill);
+  void LearnNoodlesBook(const NoodlesBookPtr& book);
+
   // `tempbag` holds the cards already drawn for the same offer; `isDebug` logs why not.
   bool CheckCanStudy(const Skill& skill, std::span<const SkillPtr> tempbag, bool isDebug) const;
   std::vector<SkillPtr> GetCanStudyList(std::span<const SkillPtr> tempbag) const;
+  // How each rule stands for that skill, in colour-marked lines.
+  std::string GetCheckSkillInfo(int id) const;
+
+  int GetWeight(const Skill& skill, RandSkillType skillType) const;
+  int GetTotalWeight(std::span<const SkillPtr> list, RandSkillType skillType) const;
+  SkillPtr GetRandWeightSkill(std::span<const SkillPtr> list, RandSkillType skillType,
+                              int totalWeight) const;
+  // The cards of one offer; fewer than `count` when the pool runs dry.
   std::vector<SkillPtr> GetRandSkill(int count, RandSkillType skillType) const;
 
   std::vector<SkillPtr> curSkillBag;  // in the order learned
   std::vector<NoodlesBookPtr> curNoodlesBookBag;
+
+ private:
+  struct Standing;
+
+  Standing StandingOf(const Skill& skill) const;
+  void RealyWeaponSpecialEffect();
+  void SaveSkillBag() const;
+  void SaveNoodlesBookBag() const;
+  // `note` is a format that takes the source and the amount.
+  void HealGainedHealth(int attrId, float hpMaxBefore, std::string_view note,
+                        std::string_view source = {}) const;
+
+  std::vector<SkillPtr> allSkill_;
+  SkillPtr weaponSkill_;
 };
 
 }  // namespace moonleaf

@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "framework/util/ZSceneObjectExtensions.h"
 
 namespace moonleaf {
 namespace {
@@ -29,6 +30,15 @@ void SpineUtil::PlayAni(Ref<SkeletonRenderer> skeleton, std::string_view animNam
 void SpineUtil::PlayAni(Ref<SkeletonGraphic> skeleton, std::string_view animName, Action func,
                         int trackIndex, bool loop) {
   Play(skeleton.Get(), animName, std::move(func), trackIndex, loop, 1);
+}
+
+void SpineUtil::ShowOnce(Ref<SkeletonGraphic> skeleton, std::string_view animName, Action func) {
+  SetActive(skeleton, true);
+  ResetAni(skeleton);
+  PlayAni(skeleton, animName, [=] {
+    SetActive(skeleton, false);
+    Invoke(func);
+  });
 }
 
 void SpineUtil::StopAni(Ref<SkeletonRenderer> skeleton, int trackIndex, float mixDuration) {

@@ -19,6 +19,9 @@ class SpineUtil {
   static void PlayAni(Ref<SkeletonGraphic> skeleton, std::string_view animName, Action func = {},
                       int trackIndex = 0, bool loop = false);
 
+  // Shows the skeleton's object for one playing, from the set-up pose.
+  static void ShowOnce(Ref<SkeletonGraphic> skeleton, std::string_view animName, Action func = {});
+
   static void StopAni(Ref<SkeletonRenderer> skeleton, int trackIndex, float mixDuration);
   static void StopAllAni(Ref<SkeletonRenderer> skeleton, float mixDuration);
 
