@@ -13,6 +13,7 @@
 #include "framework/camera/CameraAdapter.h"
 #include "framework/settings/Settings.h"
 #include "framework/settings/TableText.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 

@@ -4,6 +4,7 @@
 #include "battle/creature/Player.h"
 #include "battle/globals/RunSave.h"
 #include "battle/scene/Offers.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "battle/scene/Results.h"
 #include "battle/scene/Room.h"

@@ -139,6 +139,8 @@ void GameScene::OnUpdate() {
 
 void GameScene::OnDestroy() {
   Globals::gameScene = nullptr;
+  Globals::ItemSynCallback = nullptr;
+  Globals::ReplaceadsCallback = nullptr;
   if (!playsRun_) return;
   if (!run.isSingleOpen) AdMob::ClearGameSceneAD();
   Globals::RandomStop(Portal::kHum);

@@ -144,6 +144,7 @@ const auto kUltimate = Describe<Ultimate>("Ultimate")
 .Field("ultSkill", &Ultimate::ultSkill)
 .Field("ultSkillImage", &Ultimate::ultSkillImage)
 .Field("ultShow", &Ultimate::ultShow)
+.Field("ultName", &Ultimate::ultName)
 .Field("skill_01", &Ultimate::skill_01)
 .Field("skill_02", &Ultimate::skill_02);
 

@@ -17,6 +17,7 @@
 #include "framework/settings/TableText.h"
 #include "framework/ui/I18N.h"
 #include "framework/ui/UIModule.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/StringUtil.h"
 #include "interface/widgets/PropItem.h"

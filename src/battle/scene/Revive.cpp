@@ -72,7 +72,7 @@ void Revive::ShowReviveUI(bool isDebug) {
   Time::SetScale(0);
   UpdateReviveUI();
   ReviveUI->SetActive(true);
-  Globals::ItemSynCallback = WhileAlive(scene_, [this] { UpdateReviveUI(); });
+  Globals::ItemSynCallback = [this] { UpdateReviveUI(); };
 }
 
 void Revive::UpdateReviveUI() const {

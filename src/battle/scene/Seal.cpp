@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/I18N.h"
 #include "framework/ui/UIModule.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 
@@ -33,8 +34,8 @@ void Seal::ShowSealUI() {
   SpineUtil::ResetAni(SealUIAni);
   SpineUtil::PlayAni(SealUIAni, "idle", {}, 0, true);
   UpdateSealUI();
-  Globals::ItemSynCallback = WhileAlive(scene_, [this] { UpdateSealUI(); });
-  Globals::ReplaceadsCallback = WhileAlive(scene_, [this](int type) { ReplaceadsCallback(type); });
+  Globals::ItemSynCallback = [this] { UpdateSealUI(); };
+  Globals::ReplaceadsCallback = [this](int type) { ReplaceadsCallback(type); };
 }
 
 void Seal::InitSeal(bool isInit) const {

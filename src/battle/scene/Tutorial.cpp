@@ -53,6 +53,7 @@ void Tutorial::Begin() {
 
 void Tutorial::Touch(Collider& trigger) {
   if (scene_.run.chapter != 0) return;
+  if (trigger.Owner().Name() == "NoviceFinish") return ShowNoviceResultUI();
   const char* awaited = curNoviceOK_ ? "NoviceStart_{0}_{1}" : "NoviceEnd_{0}_{1}";
   if (trigger.Owner().Name() != Format(awaited, scene_.run.pass, noviceID_)) return;
   trigger.Owner().SetActive(false);

@@ -1,5 +1,6 @@
 // The guide of chapter 0, which teaches the controls step by step. The maps open and close the
-// steps with triggers named "NoviceStart_<room>_<step>" and "NoviceEnd_<room>_<step>".
+// steps with triggers named "NoviceStart_<room>_<step>" and "NoviceEnd_<room>_<step>", and end the
+// tutorial with one named "NoviceFinish".
 #pragma once
 
 #include <string_view>

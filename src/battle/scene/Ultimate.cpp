@@ -15,9 +15,12 @@
 #include "battle/scene/Room.h"
 #include "battle/scene/StoredLists.h"
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/I18N.h"
 #include "framework/camera/CameraAdapter.h"
 #include "framework/log/Log.h"
 #include "framework/settings/TableText.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/widgets/SkillCards.h"
@@ -60,6 +63,7 @@ void Ultimate::UseUltSkill() {
   const bool isSlash = curSealSkill->Id() == SkillId::kMoonSlash;
   if (!isSlash && curSealSkill->Id() != SkillId::kFrogSeal) return;
 
+  ultName->SetText(I18N::Get(curSealSkill->config.Name));
   SpineUtil::ShowOnce(ultShow, name + "_" + Globals::langId);
   isUlting = true;
   const auto charge = [=, this] {

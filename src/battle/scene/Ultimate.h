@@ -11,6 +11,7 @@ namespace moonleaf {
 
 class Image;
 class SkeletonGraphic;
+class Text;
 
 class Ultimate : Collaborator {
  public:
@@ -27,7 +28,8 @@ class Ultimate : Collaborator {
   // Set in the scene.
   Ref<SceneObject> ultSkill;
   Ref<Image> ultSkillImage;
-  Ref<SkeletonGraphic> ultShow;   // its name
+  Ref<SkeletonGraphic> ultShow;   // its announcement
+  Ref<Text> ultName;
   Ref<SkeletonGraphic> skill_01;  // the slashes
   Ref<SkeletonGraphic> skill_02;  // the pattern of one frog seal
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/I18N.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/widgets/Marquee.h"
