@@ -8,12 +8,12 @@
 #include "battle/scene/Results.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/RunState.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/camera/CameraAdapter.h"
 #include "framework/settings/Settings.h"
 #include "framework/settings/TableText.h"
-#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 

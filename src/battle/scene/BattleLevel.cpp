@@ -4,16 +4,16 @@
 #include "battle/creature/Player.h"
 #include "battle/globals/RunSave.h"
 #include "battle/scene/Offers.h"
-#include "engine/animation/SkeletonGraphic.h"
-#include "framework/util/SpineUtil.h"
 #include "battle/scene/Results.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/RunState.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/UiTween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/log/Log.h"
 #include "framework/settings/Settings.h"
+#include "framework/util/SpineUtil.h"
 
 namespace moonleaf {
 

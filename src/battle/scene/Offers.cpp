@@ -170,7 +170,10 @@ void Offers::CloseWakeUI() {
 void Offers::ChangeAllByAD() {
   if (!IsOpen()) return;
   Globals::PlayClick();
-  const auto reroll = [this] { Globals::DelayAction(scene_, [this] { ChangeAll(); }, 0); };
+  const auto reroll = [this] {
+    Globals::DelayAction(
+        scene_, [this] { ChangeAll(); }, 0);
+  };
   AdReward{AdMob::AD_ID::SKILL_CHANGE, "watch_replace_reward", reroll}.Request(scene_);
 }
 

@@ -7,10 +7,10 @@
 #include "battle/scene/RunState.h"
 #include "battle/scene/SkillBag.h"
 #include "battle/scene/Ultimate.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/I18N.h"
 #include "framework/ui/UIModule.h"
-#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 

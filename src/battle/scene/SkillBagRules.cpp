@@ -110,11 +110,16 @@ int SkillBag::GetWeight(const Skill& skill, RandSkillType skillType) const {
   const NinjutsuSetting& row = skill.config;
   const bool isChapterOne = scene_.run.chapter == 1;
   switch (skillType) {
-    case RandSkillType::WakeUI: return isChapterOne ? row.StartWeightOne : row.StartWeight;
-    case RandSkillType::LevelWakeUI: return isChapterOne ? row.UpGradeWeightOne : row.UpGradeWeight;
-    case RandSkillType::HealthUI: return row.AngleWeight;
-    case RandSkillType::AltarUI: return row.AltarWeight;
-    case RandSkillType::SealUI: return row.ScrollWeight;
+    case RandSkillType::WakeUI:
+      return isChapterOne ? row.StartWeightOne : row.StartWeight;
+    case RandSkillType::LevelWakeUI:
+      return isChapterOne ? row.UpGradeWeightOne : row.UpGradeWeight;
+    case RandSkillType::HealthUI:
+      return row.AngleWeight;
+    case RandSkillType::AltarUI:
+      return row.AltarWeight;
+    case RandSkillType::SealUI:
+      return row.ScrollWeight;
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// The ultimate skill that the hero holds, and its one use: a series of slashes, or a seal that turns
-// monsters into frogs.
+// The ultimate skill that the hero holds, and its one use: a series of slashes, or a seal that
+// turns monsters into frogs.
 #pragma once
 
 #include <vector>
@@ -28,7 +28,7 @@ class Ultimate : Collaborator {
   // Set in the scene.
   Ref<SceneObject> ultSkill;
   Ref<Image> ultSkillImage;
-  Ref<SkeletonGraphic> ultShow;   // its announcement
+  Ref<SkeletonGraphic> ultShow;  // its announcement
   Ref<Text> ultName;
   Ref<SkeletonGraphic> skill_01;  // the slashes
   Ref<SkeletonGraphic> skill_02;  // the pattern of one frog seal

@@ -2,12 +2,12 @@
 
 #include "battle/combat/Skill.h"
 #include "battle/globals/Globals.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/I18N.h"
-#include "engine/animation/SkeletonGraphic.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/widgets/Marquee.h"
