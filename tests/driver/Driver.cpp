@@ -14,6 +14,7 @@
 #include "framework/lua/LuaModule.h"
 #include "support/Frames.h"
 #include "support/HeadlessGame.h"
+#include "support/Onscreen.h"
 
 namespace moonleaf::test {
 namespace {
@@ -54,18 +55,26 @@ ValueEntry Native(const char* name, Function function) {
   return {name, ToValue(std::function(function))};
 }
 
-// What drive.lua cannot do by the game's own classes.
-Value Natives() {
+}  // namespace
+
+Value Driver::Natives() {
   return Value(ValueMap{
       Native("isReady", HeadlessGame::IsReady),
-      Native("topObjects", World::TopObjects),
+      Native("find", Onscreen::Find),
+      Native("isTouchable", Onscreen::IsTouchable),
       Native("key", ReportKey),
       Native("touch", Input::ReportFinger),
       Native("shot", [](const std::string& file) { Rendering::SaveScreenshot(file); }),
+      Native("autoplay", [this](bool isOn) { Autoplay(isOn); }),
+      Native("battle", [this] { return battle_.Report(); }),
+      Native("objectCount", World::ObjectCount),
   });
 }
 
-}  // namespace
+void Driver::Autoplay(bool isOn) {
+  if (!isOn) bot_.reset();
+  if (isOn && !bot_) bot_.emplace(options_.botSeed);
+}
 
 Driver::Driver(Options options) : options_(std::move(options)) {
   scenario_ = LoadScript(options_.scenario);
@@ -105,8 +114,10 @@ bool Driver::Play() try {
   return false;
 }
 
-void Driver::PlayFrame() const {
+void Driver::PlayFrame() {
+  if (bot_) bot_->Play();
   RunFrames(1);
+  battle_.Watch();
   if (options_.shots.empty() || Time::FrameCount() % kFramesPerShot != 0) return;
   Rendering::SaveScreenshot(options_.shots / fmt::format("{:06}.png", Time::FrameCount()));
 }

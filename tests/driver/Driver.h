@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/Bot.h"
+#include "driver/BattleWatch.h"
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 
@@ -17,6 +19,7 @@ class Driver {
     std::vector<std::string> args;
     Path shots;  // empty for none
     bool realtime = false;
+    std::uint64_t botSeed = 1;
   };
 
   // Throws when the scenario cannot be read or compiled.
@@ -30,13 +33,18 @@ class Driver {
 
  private:
   bool Play();
-  void PlayFrame() const;
+  void PlayFrame();
+  // What drive.lua cannot do by the game's own classes.
+  Value Natives();
+  void Autoplay(bool isOn);
 
   Options options_;
   Value scenario_;
   Value hooks_;  // what drive.lua returns
   std::vector<std::string> errors_;
   int listener_ = 0;
+  std::optional<bot::Bot> bot_;
+  BattleWatch battle_;
 };
 
 }  // namespace moonleaf::test

@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
       GameOptions::Parse(argc, argv, "Plays the game without a window, by a script.", addOptions);
   if (!options) return EXIT_SUCCESS;
   EchoProblems();
+  driving.botSeed = options->seed.value_or(driving.botSeed);
   const test::HeadlessGame game(*options);
   return test::Driver(driving).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

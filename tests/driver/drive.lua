@@ -26,30 +26,10 @@ function drive.ready()
   drive.wait(native.isReady, START_UP_WAIT)
 end
 
--- A closed window stays active, with its canvas off.
-local function isPresent(object)
-  if not object.active then return false end
-  local canvas = object:GetComponent("Canvas")
-  return not canvas or canvas.enabled
-end
-
-local function search(objects, names, depth)
-  for _, object in ipairs(objects) do
-    if isPresent(object) then
-      local matches = object.name == names[depth]
-      if matches and depth == #names then return object end
-      local found = search(object.children, names, matches and depth + 1 or depth)
-      if found then return found end
-    end
-  end
-end
-
-function drive.find(path)
-  local names = {}
-  for name in path:gmatch("[^/]+") do names[#names + 1] = name end
-  return (search(native.topObjects(), names, 1))
-end
-
+drive.find = native.find
+drive.autoplay = native.autoplay
+drive.battle = native.battle
+drive.objectCount = native.objectCount
 drive.key = native.key
 drive.shot = native.shot
 
@@ -57,28 +37,12 @@ function drive.touch(finger, x, y, down)
   native.touch(finger, { x = x, y = y }, down)
 end
 
-local function isAtOrBelow(object, other)
-  while object and object ~= other do object = object.parent end
-  return object ~= nil
-end
-
-local function controlOf(object)
-  while object and not object:GetComponent("Control") do object = object.parent end
-  return object
-end
-
--- A touch on a button's caption lands on the button, which is just as good.
-local function reaches(hit, target)
-  local control = controlOf(target)
-  return isAtOrBelow(hit, target) or (control and controlOf(hit) == control)
-end
-
 function drive.click(path)
   local target = drive.find(path) or error(("there is no %s to click"):format(path), 2)
   local point = EventSystem.ScreenPointOf(target)
   local hit = EventSystem.HitAt(point)
   if not hit then error(("no touch reaches %s"):format(path), 2) end
-  if not reaches(hit, target) then error(("%s is covered by %s"):format(path, hit.path), 2) end
+  if not native.isTouchable(target) then error(("%s is covered by %s"):format(path, hit.path), 2) end
   for _, down in ipairs({ true, false }) do
     native.touch(CLICK_FINGER, point, down)
     drive.frames(1)

@@ -39,7 +39,7 @@ void PlatformShuttle::OnStart() {
 void PlatformShuttle::OnStep() {
   if (!platform_) return;
   phase_ = std::fmod(phase_ + Ratio(Time::kStep, period), 1.0f);
-  platform_->SetPosition(home_ + travel * ((1 - std::cos(2 * kPi * phase_)) / 2));
+  platform_->SetPosition(home_ + travel * ShareAt(phase_));
 }
 
 }  // namespace moonleaf

@@ -38,6 +38,10 @@ class PlatformShuttle final : public Component {
   Vec2 travel;       // from where it starts to the far end
   float period = 4;  // seconds there and back
 
+  float Phase() const { return phase_; }
+  // The share of its travel that it is from home in a phase.
+  static float ShareAt(float phase) { return (1 - std::cos(2 * kPi * phase)) / 2; }
+
  private:
   void OnStart() override;
   void OnStep() override;

@@ -1,0 +1,39 @@
+#include "driver/BattleWatch.h"
+
+#include "battle/combat/AttrTypeGroup.h"
+#include "battle/creature/Player.h"
+#include "battle/globals/Globals.h"
+#include "battle/scene/Results.h"
+#include "battle/scene/Room.h"
+#include "battle/scene/RunState.h"
+#include "engine/core/Convert.h"
+#include "engine/scene/SceneObject.h"
+
+namespace moonleaf::test {
+
+void BattleWatch::Watch() {
+  if (Globals::gameScene != scene_) *this = {};
+  scene_ = Globals::gameScene;
+  if (!scene_) return;
+  const float health = scene_->run.curPlayerAttr->curHp;
+  damage_ += std::max(0.0f, std::exchange(health_, health) - health);
+}
+
+Value BattleWatch::Report() const {
+  if (!scene_ || !scene_->room.curPlayer) return {};
+  const Room& room = scene_->room;
+  return Value(ValueMap{
+      {"chapter", ToValue(scene_->run.chapter)},
+      {"room", ToValue(scene_->run.pass)},
+      {"map", ToValue(room.map->Name())},
+      {"place", ToValue(room.curPlayer->GetPos())},
+      {"health", ToValue(RoundToInt(health_))},
+      {"damage", ToValue(RoundToInt(damage_))},
+      {"isDead", ToValue(room.curPlayer->isDead)},
+      {"isCleared", ToValue(room.isPassClear)},
+      {"isLeaving", ToValue(room.curPlayer->isOpenDooring)},
+      {"isOver", ToValue(scene_->results.isFinished)},
+  });
+}
+
+}  // namespace moonleaf::test
