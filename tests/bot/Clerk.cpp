@@ -57,9 +57,10 @@ SceneObject* AnyButtonOf(Ref<SceneObject> panel) {
 
 // Rare skills are the strong ones; of the common ones, those that raise the plain figures.
 float Worth(const Skill& skill) {
-  const auto raises = [&](int id) { 
-    return std::ranges::any_of(skill.attr, [id](auto& entry) { return entry.first == id && entry.second > 0; });
-};
+  const auto raises = [&](int id) {
+    return std::ranges::any_of(skill.attr,
+                               [id](auto& entry) { return entry.first == id && entry.second > 0; });
+  };
   const bool isPlain = std::ranges::any_of(
       std::array{AttrId::AttackPercent, AttrId::AttackSpeed, AttrId::HpPercent}, raises);
   return skill.config.Star + (isPlain ? 1.5f : 0);
@@ -103,8 +104,9 @@ SceneObject* Clerk::ChooseButton(const GameScene& scene) {
   if (SceneObject* button = AnswerRevive(scene.revive)) return button;
   if (SceneObject* button = AnyButtonOf(scene.tutorial.NoviceUI)) return button;
   const Seal& seal = scene.seal;
-  return FirstPressable({seal.SealUILearn, pressesInRow_ < kPressesToGiveUp ? seal.SealUIFree : nullptr,
-                         seal.SealUIClose, WantsUltimate(scene) ? scene.ultimate.ultSkill : nullptr});
+  return FirstPressable(
+      {seal.SealUILearn, pressesInRow_ < kPressesToGiveUp ? seal.SealUIFree : nullptr,
+       seal.SealUIClose, WantsUltimate(scene) ? scene.ultimate.ultSkill : nullptr});
 }
 
 SceneObject* Clerk::AnswerWindow() const {

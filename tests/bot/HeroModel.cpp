@@ -96,8 +96,8 @@ void HeroModel::Step(HeroState& state, Keys keys) const {
 
 // As the hero's controls do it.
 bool HeroModel::PushJump(HeroState& state, bool isKeyDown) const {
-  const bool pushes = isKeyDown ? state.pushed <= can_.pushTime
-                                : state.pushed > 0 && state.pushed < can_.tapTime;
+  const bool pushes =
+      isKeyDown ? state.pushed <= can_.pushTime : state.pushed > 0 && state.pushed < can_.tapTime;
   if (pushes || !isKeyDown) state.pushed = pushes ? state.pushed + kFrame : 0;
   if (!std::exchange(state.isJumpKeyDown, isKeyDown) && isKeyDown) {
     state.isJumpLocked = false;

@@ -54,7 +54,8 @@ class HeroModel {
   void Observe(const Player& hero, HeroState& state) const;
   // One frame.
   void Step(HeroState& state, Keys keys) const;
-  // Plays the move from that frame to its end, noting the feet after each frame if there is a trail.
+  // Plays the move from that frame to its end, noting the feet after each frame if there is a
+  // trail.
   HeroState Play(HeroState state, const Move& move, int frame,
                  std::vector<Vec2>* trail = nullptr) const;
 

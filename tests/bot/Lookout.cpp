@@ -51,7 +51,8 @@ void Lookout::Look(const Room& room) {
 }
 
 void Lookout::SeeShots(const Room& room) {
-  const LayerMask layers = LayerMask::Of(BattleLayers::kBullet) | LayerMask::Of(BattleLayers::kCoin);
+  const LayerMask layers =
+      LayerMask::Of(BattleLayers::kBullet) | LayerMask::Of(BattleLayers::kCoin);
   ColliderIndex::Near(room.box->GetBounds(), layers, [&](const Collider& collider) {
     SceneObject& object = collider.Owner();
     const Bullet* bullet = object.Get<Bullet>();

@@ -40,7 +40,7 @@ class Lookout {
   struct Sighting {
     Ref<SceneObject> object;
     Threat threat;
-    float misjudgement = 1;  // a factor of its speed
+    float misjudgement = 1;   // a factor of its speed
     bool isFollowed = false;  // seen twice, so that its speed is known
     bool isOverlooked = false;
   };

@@ -18,7 +18,7 @@ constexpr int kDangerStride = 3;
 constexpr float kHit = 6;  // at once; one further off may yet be dodged
 constexpr float kBlunder = 40;
 constexpr float kArrival = -100;
-constexpr float kResolve = 0.06f;  // the move under way wins a near tie
+constexpr float kResolve = 0.06f;     // the move under way wins a near tie
 constexpr float kTimeWeight = 0.75f;  // below 1, so that getting on beats standing still
 
 }  // namespace

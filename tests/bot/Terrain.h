@@ -1,4 +1,5 @@
-// The bot's picture of a room: what blocks, carries or lifts the hero, as far as it can be foreseen.
+// The bot's picture of a room: what blocks, carries or lifts the hero, as far as it can be
+// foreseen.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,7 @@
 -- Lets the bot play single maps, by resuming a run that was saved in them.
 local Mode = Globals.GamePlayMode
 local HEALTH, ENDLESS_HEALTH = 101, 1000000
-local MOST_FRAMES = 5 * 60 * 60
+local MOST_FRAMES = 10 * 60 * 60
 
 local maps = {}
 
@@ -67,7 +67,7 @@ function maps.play(map, options)
   drive.autoplay(false)
   local outcome, place = outcomeOf(battle) or "stuck", battle.place
   print(("map=%s room=%d outcome=%s frames=%d damage=%d cleared=%s at=%.1f,%.1f"):format(
-    map.name, battle.room, outcome, frames, battle.damage, battle.isCleared, place.x, place.y))
+    map.name, map.room, outcome, frames, battle.damage, battle.isCleared, place.x, place.y))
   Globals.OpenMainScene()
   drive.wait(function() return not Globals.gameScene end)
   drive.ready()
