@@ -48,25 +48,38 @@ TEST_F(MonsterAITest, CrawlersGoAllTheWayRoundABlockAndRoundTheRoom) {
     std::vector<WallDir> faces;
   };
   const Lap laps[] = {
-      {{0, 3.75f}, {upright, rightdown, downleft, leftup, upright}},
-      {{0, 3.75f}, {upleft, leftdown, downright, rightup, upleft}},
-      {{0, 0.25f}, {upright, leftup, downleft, rightdown, upright}},
-      {{0, 0.25f}, {upleft, rightup, downright, leftdown, upleft}},
+      {{0, 3.8f}, {upright, rightdown, downleft, leftup, upright}},
+      {{0, 3.8f}, {upleft, leftdown, downright, rightup, upleft}},
+      {{0, 0.3f}, {upright, leftup, downleft, rightdown, upright}},
+      {{0, 0.3f}, {upleft, rightup, downright, leftdown, upleft}},
   };
   AddSturdyHero({3, kStanding});
   AddBlock({{-1, 2}, {1, 3.5f}});
-  for (const auto& [start, faces] : laps) {
-    Monster& crawler = Spawn("spiderling", start);
+  for (int i = 0; i < 8; ++i) {
+    const auto& [start, faces] = laps[i / 2];
+    Monster& crawler = Spawn(i % 2 == 0 ? "spiderling" : "snail", start);
     auto& ai = crawler.Owner().Require<GroundAI>();
     std::vector<WallDir> seen{ai.firstDir = faces.front()};
     const auto isRound = [&] {
       if (ai.firstDir != seen.back()) seen.push_back(ai.firstDir);
       return seen.size() == faces.size();
     };
-    EXPECT_TRUE(RunUntil(isRound, 40 * kFramesPerSecond));
+    EXPECT_TRUE(RunUntil(isRound, 60 * kFramesPerSecond));
     EXPECT_THAT(seen, ElementsAreArray(faces));
     EXPECT_NEAR(crawler.GetPos().y, start.y, 0.1f);
     crawler.Owner().DestroyNow();
+  }
+}
+
+TEST_F(MonsterAITest, ASlowCrawlerGetsOverACornerAtAnyPhaseOfItsStep) {
+  AddSturdyHero({-5, kStanding});
+  for (float height = 1; height < 1.012f; height += 0.001f) {
+    BoxCollider& block = AddBlock({{1, 0}, {3, height}});
+    Monster& snail = Spawn("snail", {0.5f, 0.28f});
+    snail.Owner().Require<GroundAI>().firstDir = WallDir::upright;
+    EXPECT_TRUE(RunUntil([&] { return snail.GetPos().x > 1.3f; })) << height;
+    snail.Owner().DestroyNow();
+    block.Owner().DestroyNow();
   }
 }
 
