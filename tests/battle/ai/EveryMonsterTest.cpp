@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "MonsterRoom.h"
-#include "battle/scene/Portal.h"
+#include "engine/physics/Collider.h"
+#include "support/Run.h"
 
 namespace moonleaf::test {
 namespace {
@@ -117,6 +118,21 @@ TEST_F(MonsterRoom, EveryMonsterRowHasACase) {
     if (kind != BioType::normal && kind != BioType::boss) continue;
     EXPECT_THAT(kCases, testing::Contains(testing::Field(&Case::name, testing::StrEq(row.Name))));
   }
+}
+
+using MonstersInARun = RunFixture;
+
+TEST_F(MonstersInARun, ARoomWithOneOfEachClears) {
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return !Scene().IsCloseControl(); }));
+  ASSERT_FALSE(Scene().room.isPassClear);
+  const Vec2 middle = Scene().room.box->GetBounds().Center();
+  for (const Case& monster : kCases) {
+    ASSERT_TRUE(Scene().room.AddBio(BioSettings::GetByName(monster.name)->Id, middle));
+  }
+  RunSeconds(8);
+  ClearRoom();
+  RunSeconds(3);
 }
 
 }  // namespace
