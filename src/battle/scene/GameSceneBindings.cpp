@@ -50,7 +50,6 @@ const auto kGameScene =
             "tutorial", [](GameScene& scene) -> auto& { return scene.tutorial; })
         .Field(
             "hud", [](GameScene& scene) -> auto& { return scene.hud; })
-        .Method("Pause", [](GameScene& scene) { scene.pause.Pause(); })
         .Method("IsCloseControl", &GameScene::IsCloseControl);
 
 }  // namespace

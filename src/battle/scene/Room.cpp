@@ -230,7 +230,7 @@ void Room::InitWaves(const std::string& mapName) {
     Log::Warning("{0} is not found bioWave!", mapName);
   }
   if (!isPassClear) scene_.loot.CheckBioDropItem();
-  scene_.screen.UpdateWaveBar();
+  SetActiveX(scene_.screen.WaveBar, false);  // until the waves start
 }
 
 void Room::TryPlayJumpDown() {
