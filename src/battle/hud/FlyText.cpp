@@ -1,6 +1,8 @@
 #include "battle/hud/FlyText.h"
 
 #include "battle/globals/Globals.h"
+#include "engine/core/Easing.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "framework/settings/Settings.h"
@@ -42,32 +44,39 @@ void FlyText::Show(std::string_view text, std::string_view pictureKey) {
 }
 
 void FlyText::OnStart() {
-  Owner().SetLocalScale({});
-  const Tween seq = Tween::Sequence(*this);
-  if (typeKey == kLevelUp) {
-    Owner().Move(kDown * (kLevelUpRise / 2));
-    seq.Append(PopUp(kLevelUpRise, kLevelUpSize * scale)).Append(FadeOut());
-  } else {
-    if (isRandPos) Owner().Move(DrawOffset());
-    seq.Append(PopUp(kRise, Vec2(scale))).Append(FadeOut());
-    seq.Join(Tween::Scale(Owner(), Vec2(kFadedSize * scale), kFadeTime));
+  const bool isLevelUp = typeKey == kLevelUp;
+  start_ = Owner().Position();
+  if (isLevelUp) {
+    start_.y -= kLevelUpRise / 2;
+  } else if (isRandPos) {
+    start_ += DrawOffset();
   }
-  seq.AppendInterval(kLingerTime).AppendCallback([this] { Owner().Destroy(); });
+  rise_ = isLevelUp ? kLevelUpRise : kRise;
+  size_ = (isLevelUp ? kLevelUpSize : Vec2(1)) * scale;
+  fadedSize_ = isLevelUp ? 1 : kFadedSize;
+  texts_ = Owner().GetAllBelow<WorldText>();
+  pictures_ = Owner().GetAllBelow<SpriteRenderer>();
 }
 
-Tween FlyText::PopUp(float rise, Vec2 size) {
-  return Tween::Sequence(*this)
-      .Append(Tween::Move(Owner(), Owner().Position() + kUp * rise, kPopTime))
-      .Join(Tween::Scale(Owner(), size, kPopTime).SetEase(Ease::EaseOutElastic));
+void FlyText::OnUpdate() {
+  const float before = std::exchange(age_, age_ + Time::Delta());
+  if (before < kPopTime) PopUp(Clamp01(age_ / kPopTime));
+  if (age_ > kPopTime && before < kPopTime + kFadeTime) {
+    FadeOut(Clamp01((age_ - kPopTime) / kFadeTime));
+  }
+  if (age_ >= kPopTime + kFadeTime + kLingerTime) Owner().Destroy();
 }
 
-Tween FlyText::FadeOut() {
-  const auto fade = [texts = Owner().GetAllBelow<WorldText>(),
-                     pictures = Owner().GetAllBelow<SpriteRenderer>()](float progress) {
-    for (WorldText* text : texts) text->color.a = text->outlineColor.a = 1 - progress;
-    for (SpriteRenderer* picture : pictures) picture->color.a = 1 - progress;
-  };
-  return Tween::Progress(*this, kFadeTime, fade);
+void FlyText::PopUp(float progress) {
+  Owner().SetPosition(start_ + kUp * (rise_ * Eased(Ease::EaseOutQuad, progress)));
+  Owner().SetLocalScale(size_ * Eased(Ease::EaseOutElastic, progress));
+}
+
+void FlyText::FadeOut(float progress) {
+  const float faded = Eased(Ease::EaseOutQuad, progress);
+  Owner().SetLocalScale(size_ * Lerp(1.0f, fadedSize_, faded));
+  for (WorldText* text : texts_) text->color.a = text->outlineColor.a = 1 - faded;
+  for (SpriteRenderer* picture : pictures_) picture->color.a = 1 - faded;
 }
 
 }  // namespace moonleaf

@@ -3,8 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace moonleaf {
@@ -28,9 +28,19 @@ class FlyText final : public Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
 
-  Tween PopUp(float rise, Vec2 size);
-  Tween FadeOut();
+  // Both take their progress from 0 to 1. They are no tweens, for there can be hundreds of texts.
+  void PopUp(float progress);
+  void FadeOut(float progress);
+
+  float age_ = 0;  // seconds
+  Vec2 start_;
+  Vec2 size_;
+  float rise_ = 0;
+  float fadedSize_ = 1;
+  std::vector<WorldText*> texts_;
+  std::vector<SpriteRenderer*> pictures_;
 };
 
 }  // namespace moonleaf

@@ -3,6 +3,7 @@
 #include "battle/globals/Globals.h"
 #include "battle/hud/EffectParts.h"
 #include "battle/scene/BattleScreen.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 
@@ -45,6 +46,26 @@ void ParticleManager::PlayPE(const Template* effect, Vec2 pos, Action playOverCa
   SceneObject& copy = effect->Instantiate(ParticleParent());
   copy.SetPosition(pos);
   copy.Add<DestructParticle>().overCallback = std::move(playOverCallback);
+}
+
+void ParticleManager::PlayImpact(const std::shared_ptr<Template>& effect, Vec2 pos) {
+  if (!effect->Root().Get<ParticleSystem>()) return PlayPE(effect.get(), pos);
+  auto& spares = spareImpacts_[effect];
+  while (!spares.empty() && !spares.back()) spares.pop_back();
+  if (spares.empty()) {
+    SceneObject& copy = effect->Instantiate(ParticleParent());
+    ParticleSystem& system = copy.Require<ParticleSystem>();
+    system.looping = false;
+    system.onStopped.Connect(*this, [&copy, &spares] {
+      copy.SetActive(false);
+      spares.emplace_back(copy);
+    });
+    spares.emplace_back(copy);
+  }
+  SceneObject& impact = *spares.back();
+  spares.pop_back();
+  impact.SetPosition(pos);
+  impact.SetActive(true);
 }
 
 void ParticleManager::PlayFollowPE(std::string_view name, std::string_view key, SceneObject& node,

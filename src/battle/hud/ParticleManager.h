@@ -27,6 +27,8 @@ class ParticleManager : public Component {
 
   void PlayPE(std::string_view name, Vec2 pos, Action playOverCallback = {});
   void PlayPE(const Template* effect, Vec2 pos, Action playOverCallback = {});
+  // For what is played all the time: a copy that has ended is kept, and played again.
+  void PlayImpact(const std::shared_ptr<Template>& effect, Vec2 pos);
 
   // A loop plays once per key and ends when `bio` dies. Both kinds hide while `bio` is flashing.
   void PlayFollowPE(std::string_view name, std::string_view key, SceneObject& node,
@@ -40,6 +42,7 @@ class ParticleManager : public Component {
 
  private:
   std::map<std::string, std::shared_ptr<Template>, std::less<>> all;
+  std::map<std::shared_ptr<Template>, std::vector<Ref<SceneObject>>> spareImpacts_;
 };
 
 }  // namespace moonleaf

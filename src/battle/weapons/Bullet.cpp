@@ -118,7 +118,7 @@ void Bullet::Bomb(bool isWall, bool isWaitRec) {
   if (nature_.isBombEx) BombEx();
   if (const auto& impact = isWall ? effByEnv : effByBio) {
     const Vec2 place = coll->GetBounds().Center() + Owner().Right() * kImpactAhead;
-    Globals::gameScene->particleMgr->PlayPE(impact.get(), place);
+    Globals::gameScene->particleMgr->PlayImpact(impact, place);
   }
 }
 

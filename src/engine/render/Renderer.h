@@ -53,6 +53,7 @@ class Renderer : public Component {
  private:
   static inline std::uint32_t made_ = 0;
   std::uint32_t serial_ = made_++;
+  std::uint32_t slot_ = 0;  // in the roster
 };
 
 }  // namespace moonleaf

@@ -1,7 +1,10 @@
 #include "battle/combat/Skill.h"
+#include "battle/globals/Globals.h"
+#include "battle/scene/BattleScreen.h"
 #include "battle/scene/Ultimate.h"
 #include "battle/weapons/AimRay.h"
 #include "battle/weapons/PlayerBullet.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "support/WeaponFixture.h"
@@ -54,6 +57,21 @@ TEST_F(BulletTest, PassesItsOwnTeamHurtsTheOtherAndGoesBackToItsPool) {
 
   Fire(weapon, hero);
   EXPECT_EQ(&Shot(), first);
+}
+
+TEST_F(BulletTest, ShowsItsImpactInACopyThatIsUsedAgain) {
+  SceneObject& effects = *scene.screen.particleParent;
+  Globals::RemoveAllChildren(effects);
+  RangedWeapon& weapon = Arm(gunner, bullet_red1);
+  for (const Vec2& aim : {Vec2{5.5f, kStanding}, Vec2{3, 6}}) {
+    Fire(weapon, &hero, aim);
+    ASSERT_TRUE(RunUntilBulletsEnd());
+    ASSERT_EQ(effects.ChildCount(), 1);
+    EXPECT_LT(Distance(effects.Child(0).Position(), aim), 0.2f);
+    EXPECT_TRUE(effects.Child(0).Require<ParticleSystem>().IsPlaying());
+    RunSeconds(0.5);
+    EXPECT_FALSE(effects.Child(0).Active());
+  }
 }
 
 TEST_F(BulletTest, PassesTheTeleportingAndEndsOnTheInvincible) {
