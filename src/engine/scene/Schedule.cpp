@@ -83,9 +83,13 @@ void Schedule::Leave(Component& component, int phase) {
 void Schedule::CloseGaps(int phase) {
   Queue& queue = All().phases[phase];
   if (!std::exchange(queue.hasGaps, false)) return;
-  std::erase(queue.components, nullptr);
-  int turn = 0;
-  for (Component* component : queue.components) component->turns_[phase] = ++turn;
+  // Those before the first gap, which are the long-lived ones, keep their turns untouched.
+  auto& components = queue.components;
+  auto turn = static_cast<std::size_t>(std::ranges::find(components, nullptr) - components.begin());
+  std::erase(components, nullptr);
+  for (; turn < components.size(); ++turn) {
+    components[turn]->turns_[phase] = static_cast<int>(turn) + 1;
+  }
 }
 
 }  // namespace moonleaf
