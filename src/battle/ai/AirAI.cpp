@@ -55,6 +55,7 @@ void AirAI::LeaveMarkersInRoom() const {
 
 void AirAI::OnUpdate() {
   if (!IsAwake()) return;
+  if (!Fsm().IsOnLadder()) OpenRoomToFlight(Fsm());  // leaving a wind area has closed it
   KeepFlying(Fsm());
   if (IsHeld()) return Steer({});
   IgnorePlatforms(Fsm());
