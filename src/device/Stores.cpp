@@ -44,7 +44,8 @@ class StandInPlugin : public PurchasePlugin {
   void ListProducts(const std::string& request, bool works) const {
     if (!works) return Send("ProductRequestFail", "the store is not available");
     ValueList products;
-    for (const Value& id : ParseJson(request)["productIds"].AsList()) {
+    const Value productIds = ParseJson(request)["productIds"];
+    for (const Value& id : productIds.AsList()) {
       products.emplace_back(ValueMap{{"productId", id}, {"price", kPrice}});
     }
     Send("RecieveProductInfos", Json({{"products", Value(std::move(products))}}));

@@ -71,7 +71,7 @@ std::string AppConfig::VersionTxtName() {
 }
 
 std::string AppConfig::FilelistName() {
-  return "Bundles\\" + ZResourceModule::GetBuildPlatformName() + "\\filelist.txt";
+  return ZResourceModule::BundlesPathRelative() + "filelist.txt";
 }
 
 }  // namespace moonleaf

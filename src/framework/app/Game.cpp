@@ -3,6 +3,7 @@
 #include "battle/globals/Globals.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetAddress.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -16,10 +17,13 @@
 #include "framework/resources/AssetBundleLoader.h"
 #include "framework/resources/AssetFileLoader.h"
 #include "framework/resources/ZResourceModule.h"
+#include "framework/resources/update/DownloadManager.h"
 #include "framework/ui/I18N.h"
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/UIModule.h"
+#include "framework/ui/ZUIMsgBox.h"
 #include "framework/util/MainThreadCall.h"
+#include "framework/util/ZTool.h"
 #include "interface/ads/AdMob.h"
 #include "interface/telemetry/HttpLogger.h"
 #include "interface/widgets/ToastManager.h"
@@ -37,7 +41,6 @@ std::optional<Bytes> ReadServerScript(const std::string& path) {
   return ZResourceModule::LoadAssetsSync(file);
 }
 
-// The bundle is never released.
 std::shared_ptr<AssetBundleLoader> LoadCommonAtlas(std::string_view name) {
   const auto loader = AssetBundleLoader::Load(Format("{0}{1}", kAtlasFolder, name));
   if (loader->IsError()) return loader;
@@ -71,6 +74,27 @@ void ChooseLanguage() {
   I18N::ReInit();
 }
 
+void OfferToIgnore(UpdateErrorType error) {
+  const auto box = UIModule::Instance().GetOrCreateUI<ZUIMsgBox>();
+  box->info = UIMsgBoxInfo::GetDefalut(I18N::Get("download_error", EnumName(error)), {},
+                                       I18N::Get("common_ignore"), I18N::Get("common_exit"));
+  box->info->OkCallback = [] { DownloadManager::Instance().IngoreDownload(); };
+  box->info->CancelCallback = ZTool::ExitGame;
+  box->DisPlay(true);
+}
+
+// Its windows need an atlas and the player's language early. The update may replace both, so
+// start-up reads them again.
+Task RunHotUpdate() {
+  const auto atlas = LoadCommonAtlas(kCommonAtlases.front());
+  co_await atlas->Completion();
+  ChooseLanguage();
+  DownloadManager& manager = DownloadManager::Instance();
+  co_await manager.CheckDownload();
+  atlas->Release(/*gcNow=*/true);
+  if (manager.ErrorType() != UpdateErrorType::None) OfferToIgnore(manager.ErrorType());
+}
+
 }  // namespace
 
 void Game::Launch() {
@@ -85,11 +109,17 @@ std::vector<IModuleInitable*> Game::CreateModules() { return {&LuaModule::Instan
 
 Task Game::OnBeforeInit() {
   HttpLogger::url = AppConfig::statisticsUrl;
-  co_return;
+  if (AppConfig::IsDownloadRes) {
+    co_await RunHotUpdate();
+  } else {
+    DownloadManager::Instance().SetDownloadFinish(true);
+  }
 }
 
 Task Game::OnGameStart() {
   HttpLogger::LoginTimes(HttpLogger::kStartUp);
+  while (!DownloadManager::Instance().DownloadFinish()) co_await Seconds(1);
+  // Their bundles are never released.
   for (const std::string_view atlas : UIModule::CommonAtlases) LoadCommonAtlas(atlas);
   co_await NextFrame();
 

@@ -16,6 +16,7 @@ namespace {
 using enum AdMob::AD_ID;
 
 std::map<AdMob::AD_ID, std::unique_ptr<AdSlot>> slots;
+int shows = 0;  // so far
 
 std::unique_ptr<AdSlot> MakeSlot(AdMob::AD_ID id) {
   const bool reloads = AdMob::isCloseAutoPreLoad(id);
@@ -68,15 +69,19 @@ void AdMob::Init() {
 
 void AdMob::Show(AD_ID id, OnFail onFail, OnSucc onSucc) {
   Globals::CloseAllSound(false);
-  const auto succeed = [id, onSucc](bool watched) {
-    Globals::UseSettingOpenAllSound();
+  // A skipped advertisement answers late, perhaps while the next one plays.
+  const auto endSilence = [show = ++shows] {
+    if (show == shows) Globals::UseSettingOpenAllSound();
+  };
+  const auto succeed = [id, onSucc, endSilence](bool watched) {
+    endSilence();
     EngineLog::Info("-----------aaaaa--------1----");
     if (GetAdType(id) == AD_TYPE::RewardedAd) Guarded([] { Invoke(wathchads); });
     Invoke(onSucc, watched);
     EngineLog::Info("-----------aaaaa------2------");
   };
-  const auto fail = [onFail](const std::string& reason) {
-    Globals::UseSettingOpenAllSound();
+  const auto fail = [onFail, endSilence](const std::string& reason) {
+    endSilence();
     Invoke(onFail, reason);
   };
   Globals::FirebaseEvent("watch_ad", "id", static_cast<int>(id));
@@ -95,6 +100,9 @@ void AdMob::ClearGameSceneAD() {
 
 void AdMob::ClearMainSceneAD() { Clear({EQUIP, HIGHEQUIP, PHYSICAL_STRENGTH, SHOP_COIN_AD}); }
 
-void AdMob::Destroy() { slots.clear(); }
+void AdMob::Destroy() {
+  for (const auto& [id, slot] : slots) Clear({id});
+  slots.clear();
+}
 
 }  // namespace moonleaf

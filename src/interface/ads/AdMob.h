@@ -44,7 +44,7 @@ class AdMob {
   static bool isCloseAutoPreLoad(AD_ID id);
 
   static void Init();
-  // Exactly one of the two is called, unless the slot is cleared or shown again first.
+  // Exactly one of the two is called, unless the slot is cleared, destroyed or shown again first.
   static void Show(AD_ID id, OnFail onFail, OnSucc onSucc);
   static void Preload(AD_ID id);
   // Forget the callbacks of a scene that is being left. Loaded advertisements stay.

@@ -39,8 +39,8 @@ void AdSlot::Show(AdMob::OnFail onFail, AdMob::OnSucc onSucc) {
     Warn(" isPlaying do not call show!");
     viewer_ = caller_;
   } else {
-    ShowWaiting(kind_.loadSuffix);
     Load();
+    ShowWaiting(kind_.loadSuffix);
   }
 }
 
@@ -84,20 +84,23 @@ void AdSlot::Reg(std::string_view note) {
 }
 
 void AdSlot::Play() {
+  timeOut_.Stop();
+  isAutoPlayByLoadOver_ = false;
   isPlaying_ = true;
   shownAd_ = newestAd_;
   viewer_ = caller_;
   cur_->Show();
 }
 
+// The slot keeps the time itself: the window is shared, and whoever closes it ends its time-out.
 void AdSlot::ShowWaiting(const std::string& debug) {
-  Globals::ShowWaiting(kind_.waitingTime, [slot = Ref<AdSlot>(this), caller = caller_, debug] {
-    if (slot) {
-      slot->Reset();
-      slot->Destroy();
-    }
-    caller->Fail(Format("{0}{1}", EnumName(AdMob::FAIL_TYPE::TimeOut), debug));
-  });
+  Globals::ShowWaiting(kind_.waitingTime, {});
+  if (!timeOut_.IsRunning()) timeOut_ = ZSGame::TaskHost().StartTask(TimeOut(debug));
+}
+
+Task AdSlot::TimeOut(std::string debug) {
+  co_await UnscaledSeconds(kind_.waitingTime);
+  GiveUp(Format("{0}{1}", EnumName(AdMob::FAIL_TYPE::TimeOut), debug));
 }
 
 void AdSlot::Handle(int ad, AdEvent event) {
@@ -127,23 +130,29 @@ void AdSlot::HandleEnd(int ad, AdEvent event) {
 void AdSlot::OnLoaded() {
   isLoading_ = false;
   if (!isRegCallback_) return Info(" --preload OnAdLoaded--" + preLoadedFrom_);
+  timeOut_.Stop();
   Globals::CloseWaiting();
   Note("-------OnAdLoaded-------");
   if (isAutoPlayByLoadOver_) Play();
 }
 
-// The waiting window closes first, since the caller may open it again.
 void AdSlot::TryPlay(AdMob::FAIL_TYPE fail) {
   Info(" TryPlay Fail!");
+  GiveUp(std::string(EnumName(fail)));
+}
+
+// The waiting window closes first, since the caller may open it again.
+void AdSlot::GiveUp(const std::string& reason) {
   Reset();
   Destroy();
   Globals::CloseWaiting();
-  if (const auto caller = caller_) caller->Fail(std::string(EnumName(fail)));
+  if (const auto caller = caller_) caller->Fail(reason);
 }
 
 void AdSlot::Reset() { isPlaying_ = isLoading_ = false; }
 
 void AdSlot::Destroy() {
+  timeOut_.Stop();
   cur_.reset();
   isRegCallback_ = false;
 }

@@ -14,6 +14,8 @@ namespace moonleaf {
 
 class AdSlot : public Object {
  public:
+  ~AdSlot() override { timeOut_.Stop(); }
+
   // Plays at once what is loaded; otherwise the waiting window shows until it is, or gives up.
   void Show(AdMob::OnFail onFail, AdMob::OnSucc onSucc);
   // `from` is for the log.
@@ -60,10 +62,12 @@ class AdSlot : public Object {
   void Reg(std::string_view note);
   void Play();
   void ShowWaiting(const std::string& debug);
+  Task TimeOut(std::string debug);
   void Handle(int ad, AdEvent event);
   void HandleEnd(int ad, AdEvent event);
   void OnLoaded();
   void TryPlay(AdMob::FAIL_TYPE fail);
+  void GiveUp(const std::string& reason);
   void Reset();
   void Destroy();
 
@@ -76,6 +80,7 @@ class AdSlot : public Object {
   int shownAd_ = 0;
   std::shared_ptr<Caller> caller_;
   std::shared_ptr<Caller> viewer_;  // the caller for whom shownAd_ plays
+  TaskHandle timeOut_;
   std::string preLoadedFrom_;
   bool isPlaying_ = false;
   bool isLoading_ = false;
