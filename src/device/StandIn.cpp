@@ -22,7 +22,7 @@ constexpr char kPanel[] = R"({
       "components": {"RectTransform": {"position": [0, -110], "size": [900, 72]}, "RowLayout": {"spacing": 32}},
       "children": {"choice": {
         "active": false,
-        "components": {"RectTransform": {"size": [260, 72]}, "Image": {"color": "#3d4666"}, "Button": {}},
+        "components": {"RectTransform": {"size": [300, 72]}, "Image": {"color": "#3d4666"}, "Button": {}},
         "children": {"label": {"components": {"RectTransform": {"anchor": "stretch"}, "Text": {"fontSize": 28}}}}
       }}}}})";
 

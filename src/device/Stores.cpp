@@ -18,7 +18,7 @@ std::string Json(ValueMap members) { return ToJson(Value(std::move(members))); }
 
 void AskToPay(const std::string& productId, Action paid, Action cancelled) {
   StandIn::Ask("Store (stand-in)",
-               "A phone would ask you to pay for \"" + productId + "\" here. Nothing is charged.",
+               "A phone would ask you to pay for \"" + productId + "\" here.\nNothing is charged.",
                {{"cancel", "Cancel", std::move(cancelled)}, {"finish", "Buy", std::move(paid)}});
 }
 

@@ -14,6 +14,7 @@ constexpr float kSlowCreep = 0.0005f;
 constexpr float kBriskCreep = 10 * kSlowCreep;
 
 constexpr std::string_view kWholePercent = "#0";
+constexpr std::string_view kExactPercent = "0.####";  // short of a float's rounding noise
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void LoadingUI::SetTips(std::string text) {
   GUIExtensions::SetText(tipsText_, tips_);
 }
 
-void LoadingUI::SetProgress(float value) { ShowProgress(value, {}); }
+void LoadingUI::SetProgress(float value) { ShowProgress(value, kExactPercent); }
 
 void LoadingUI::ShowProgress(float value, std::string_view pattern) {
   Progress->Owner().SetActive(true);

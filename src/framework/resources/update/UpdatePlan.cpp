@@ -89,12 +89,11 @@ bool UpdatePlan::IsTrustworthy(std::string_view remoteText,
   return false;
 }
 
-// A hot copy is what the game would load, whatever the local list says.
 void UpdatePlan::PlanBundle(const FileList& remote, const FileList::ByPath& localList) {
   const std::string path = PathOf(remote);
   if (HasHotCopy(remote, path)) return;
   const auto local = Find(localList, remote.path);
-  if (local == remote && local->size == remote.size && !IsFile(HotCopy(path))) return;
+  if (local == remote && local->size == remote.size) return;
   downloadFiles_.push_back({path, remote.md5, remote.size});
   outstanding_.insert(path);
 }

@@ -44,7 +44,7 @@ void UpdateScreen::ShowDownloaded(std::int64_t bytes, std::int64_t total) {
     lastProgress_ = progress;
     sinceLast_ = 0;
   }
-  // In whole percents, because the screen prints every digit that it is given.
+  // In whole percents, because the screen would print the fractions.
   loading_->SetProgress(std::round(std::lerp(lastProgress_, progress, sinceLast_) * 100) / 100);
 }
 
