@@ -17,8 +17,9 @@ void MakeNextRelease(const Path& source) {
                         std::filesystem::copy_options::recursive);
   WriteFile(source / "Lua/Main.lua", "updated = true\n" + *ReadFile(source / "Lua/Main.lua"));
   WriteFile(source / "Setting/BattleLevel.csv", "Level\tExp\nint\tint\n1\t777\n");
-  WriteFile(source / "Art/atlas_common/novelty.svg",
-            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
+  WriteFile(
+      source / "Art/atlas_common/novelty.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
   WriteFile(source / "Novelty.prefab.json", R"({
     "components": {"SpriteRenderer": {"sprite": "atlas_common/novelty"}},
     "children": {"body": {"components": {"SkeletonRenderer": {"skeleton": "daruma"}}}}})");

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ui/FindEx.h"
 #include "engine/scene/World.h"
+#include "framework/ui/FindEx.h"
 #include "support/HeadlessGame.h"
 #include "support/Interface.h"
 

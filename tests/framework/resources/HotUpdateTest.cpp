@@ -219,8 +219,9 @@ TEST_F(HotUpdate, ADownloadGoesOnFromItsDraftIfTheServerCan) {
   for (const bool ignoresRanges : {false, true}) {
     cdn_.Serve("file", {.body = bytes, .ignoresRanges = ignoresRanges});
     WriteFile(data_ / "file.download", bytes.substr(0, 20));
-    const auto download = ZHttpDownloader::Load(
-        cdn_.server.Url("/file"), data_ / "file", {.expected = Listed("", bytes), .useContinue = true});
+    const auto download =
+        ZHttpDownloader::Load(cdn_.server.Url("/file"), data_ / "file",
+                              {.expected = Listed("", bytes), .useContinue = true});
     test::RunPatientlyUntil([&] { return download->IsFinished(); });
     EXPECT_EQ(cdn_.server.Requests().back().range, "bytes=20-");
     EXPECT_EQ(ReadFile(data_ / "file"), bytes);
