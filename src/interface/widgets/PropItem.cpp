@@ -80,6 +80,9 @@ void PropItem::InitBySign(int id, int num, float icoScale) {
 
 void PropItem::InitSkill(const NinjutsuSetting& row, int num) {
   isBlueprint_ = isEquip = false;
+  HideQuality();
+  SetActive(level, false);
+  SetActiveX(upTag, false);
   SetActive(bg, false);
   SetSkillIcon(ico, row);
   FitIcon(0.8f);
@@ -105,7 +108,11 @@ void PropItem::InitProp(const PropsSetting& row, int num, int upNum) {
   if (const EquipmentSetting* equipment = EquipmentSettings::Get(row.Id)) {
     return InitEquip(*equipment, folder);
   }
-  // A list's cell may have shown equipment before.
+  HideQuality();
+}
+
+// A list's cell may have shown equipment before.
+void PropItem::HideQuality() {
   ShowEquipStar(0);
   SetActive(lightAni3, false);
 }

@@ -90,6 +90,7 @@ class PropItem final : public Component {
   void InitProp(const PropsSetting& row, int num, int upNum);
   void InitEquip(const EquipmentSetting& row, const std::string& folder);
   void ShowSlotAndQuality(const EquipmentSetting& row, const std::string& folder, bool isBigBox);
+  void HideQuality();
   void FitIcon(float scale);
 
   int id_ = 0;
