@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/net/Network.h"
 #include "framework/ui/FindEx.h"
+#include "interface/ads/AdMob.h"
 #include "support/Interface.h"
 #include "support/Run.h"
 #include "support/Tables.h"
@@ -45,6 +46,8 @@ class PanelsFixture : public RunFixture {
   static void Begin(int chapter = 1) {
     Enter(chapter);
     Hero().rangedWeapon.clear();
+    AdMob::Preload(AdMob::AD_ID::SKILL_CHANGE);
+    AdMob::Preload(AdMob::AD_ID::SKILL_HEALTH_NINJA);
     ASSERT_TRUE(RunUntil([] { return HeadlessGame::IsReady(); }));
     RunSeconds(1.2);
   }
@@ -52,7 +55,8 @@ class PanelsFixture : public RunFixture {
   // Each name is any active descendant of the one before. Null if there is none.
   static SceneObject* Shown(std::string_view path) {
     for (SceneObject* top : World::TopObjects()) {
-      if (SceneObject* found = FindEx::FindChild(top, path, true, false)) return found;
+      const std::string_view below = WithoutPrefix(path, top->Name() + "/");
+      if (SceneObject* found = FindEx::FindChild(top, below, true, false)) return found;
     }
     return nullptr;
   }

@@ -1,0 +1,213 @@
+// Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
+#include "battle/scene/Loot.h"
+#include "battle/scene/Ultimate.h"
+#include "support/Panels.h"
+
+namespace moonleaf::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int kOniLord = 19;
+constexpr int kSlime = 34;  // it splits at its death
+
+class OffersTest : public PanelsFixture {
+ protected:
+  static std::vector<int> Ids(const std::vector<SkillPtr>& skills) {
+    std::vector<int> ids;
+    for (const SkillPtr& skill : skills) ids.push_back(skill->Id());
+    return ids;
+  }
+
+  static void ChooseFirstCard() {
+    Await("LevelWakeUI/look");
+    Click("LevelWakeUI/BigSkillItem");
+    ASSERT_TRUE(RunUntil([] { return !Shown("LevelWakeUI"); }));
+  }
+
+  // A room with that monster in it, besides the map's own.
+  static Ref<Monster> BeginWithUltimate(int skillId, int monsterId) {
+    RunSave::UltSkill.Set(Format("{0}^1", skillId));
+    Begin();
+    const Vec2 beside = Hero().Owner().Position() + Vec2{3, 0.5f};
+    const Ref<Monster> monster = Scene().room.AddBio(monsterId, beside);
+    RunFrames(2);
+    return monster;
+  }
+
+  static Ref<Monster> AwaitFrogOf(Ref<Monster> monster) {
+    EXPECT_TRUE(RunUntil([=] { return !monster->Owner().Active(); }));
+    RunFrames(2);
+    return dynamic_cast<Monster*>(monster->attr->bio.Get());
+  }
+};
+
+TEST_F(OffersTest, LearningFollowsTheRulesOfTheTable) {
+  SetTable<NinjutsuSettings>({"Id", "NumberOfStudies", "FrontId", "CoverId", "Chapter"},
+                             {{"1001", "2", "0", "0", "0"},
+                              {"1002", "1", "1001", "1003", "0"},
+                              {"1003", "1", "0", "0", "0"},
+                              {"1004", "1", "0", "0", "9"}});
+  Begin();
+  SkillBag& bag = Scene().skills;
+  const auto learnableAfter = [&](int id) {
+    bag.curSkillBag.push_back(Skill::FromId(id));
+    return Ids(bag.GetCanStudyList({}));
+  };
+  EXPECT_THAT(Ids(bag.GetRandSkill(3, RandSkillType::LevelWakeUI)), ElementsAre(1001, 1003));
+  EXPECT_THAT(learnableAfter(1001), ElementsAre(1001, 1002, 1003));
+  EXPECT_THAT(learnableAfter(1002), ElementsAre(1001));
+  EXPECT_THAT(learnableAfter(1001), ElementsAre());
+  EXPECT_EQ(bag.GetCheckSkillInfo(1003),
+            "1003\n<color=#000000>学习上限:0 / 1</color>\n无前置限制\n"
+            "<color=#000000>限制:0 章节:1</color>\n<color=#ff0000>覆盖限制:1002</color>\n"
+            "<color=#ff0000>综合:不可继续</color>\n");
+
+  // With nothing left to learn, a level-up completes by itself.
+  GainExp(100);
+  ASSERT_TRUE(RunUntil([] { return RunSave::CurBattleLevel.Get() == 2; }));
+  EXPECT_FALSE(Scene().IsCloseControl());
+
+  Globals::playMode() = Globals::GamePlayMode::Arena;
+  EXPECT_THAT(Ids(bag.GetCanStudyList({})), ElementsAre(1004));
+}
+
+TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
+  Begin();
+  GainExp(250);
+  EXPECT_EQ(TextAt("LevelWakeUI/bg/Text"), "Level 2!");
+  Click("LevelWakeUI/look");
+  Click("PauseUI/resume");
+  EXPECT_EQ(Time::Scale(), 1);
+  const std::string first = Split(RunSave::CurTryWakeList.Get(), '|').front();
+  ChooseFirstCard();
+  EXPECT_EQ(RunSave::SkillBag.Get(), first);
+
+  EXPECT_EQ(TextAt("LevelWakeUI/bg/Text"), "Level 3!");
+  ChooseFirstCard();
+  EXPECT_THAT(Scene().skills.curSkillBag, SizeIs(2));
+  EXPECT_EQ(RunSave::CurBattleExp.Get(), 30);
+  EXPECT_EQ(RunSave::CurBattleLevel.Get(), 3);
+  EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
+}
+
+TEST_F(OffersTest, ARestartShowsTheSameCardsAndNoSecondReRoll) {
+  Begin();
+  GainExp(100);  // exactly the bar's maximum
+  Await("LevelWakeUI");
+  const std::string before = RunSave::CurTryWakeList.Get();
+  Click("LevelWakeUI/change");
+  Click("StandIn/finish");
+  ASSERT_TRUE(RunUntil([&] { return RunSave::CurTryWakeList.Get() != before; }));
+  const std::string cards = RunSave::CurTryWakeList.Get();
+
+  Begin();
+  Await("LevelWakeUI/look");
+  EXPECT_EQ(RunSave::CurTryWakeList.Get(), cards);
+  EXPECT_FALSE(Shown("LevelWakeUI/change"));
+  ChooseFirstCard();
+  EXPECT_EQ(RunSave::SkillBag.Get(), Split(cards, '|').front());
+}
+
+TEST_F(OffersTest, TheHealerGivesOneGiftOrBothForAnAdvertisement) {
+  Begin();
+  Random::Game().Rig([] { return 0.0f; });  // a card that leaves health alone
+  Hero().SetHP(1, nullptr, true);
+  Meet("medical_ninja");
+  Click("HealthUI/BigSkillItem");
+  Click("HealthUI/Content/CureItem");  // while the chosen card is animating
+  RunSeconds(2);
+  EXPECT_EQ(Hero().attr->curHp, 1);
+  EXPECT_THAT(Scene().skills.curSkillBag, SizeIs(1));
+
+  Meet("medical_ninja_elite");
+  Click("HealthUI/all");
+  Click("StandIn/finish");
+  RunSeconds(2);
+  EXPECT_EQ(Hero().attr->curHp, 1 + std::floor(0.4f * Calc::GetFinalHpMax(&Hero())));
+  EXPECT_THAT(Scene().skills.curSkillBag, SizeIs(2));
+  EXPECT_EQ(RunSave::UseBio.Get(), "901|902");
+  EXPECT_FALSE(Scene().IsCloseControl());
+}
+
+TEST_F(OffersTest, TheCatsGiftsAreStored) {
+  Begin();
+  Meet("somebody");
+  const std::pair<int, int> gifts[] = {{102, 50},  {103, 9},   {106, 40},
+                                       {10001, 2}, {10001, 2}, {1001, 1}};
+  for (const auto& [id, count] : gifts) Scene().characters.HanderCat(id, count);
+  EXPECT_EQ(RunSave::DropCoin.Get(), 50);
+  EXPECT_EQ(RunSave::CurBattleExp.Get(), 40);
+  EXPECT_EQ(RunSave::DropTemp.Get(), "10001^2|10001^2");
+  EXPECT_EQ(RunSave::SkillBag.Get(), "1001");
+  EXPECT_EQ(RunSave::UseBio.Get(), "901");
+}
+
+TEST_F(OffersTest, ASealIsPaidOnceAndKept) {
+  Begin();
+  Globals::baseInfo->jade = 100;
+  Meet("seal_scroll");
+  Click("SealUI/buy");
+  Click("SealUI/buy");
+  EXPECT_THAT(heard_, ElementsAre("buy 4"));
+  Globals::Replaceads(4);
+
+  Begin();  // before "learn"
+  EXPECT_FALSE(Globals::ReplaceadsCallback);
+  ASSERT_TRUE(Shown("ultimate/button"));
+  const SkillPtr held = Scene().ultimate.curSealSkill;
+  Meet("seal_scroll");
+  Click("SealUI/close");
+  EXPECT_EQ(Scene().ultimate.curSealSkill, held);
+  EXPECT_EQ(RunSave::UltSkill.Get(), Format("{0}^1", held->Id()));
+}
+
+TEST_F(OffersTest, TheSlashesHitAndFreeTheControls) {
+  const Ref<Monster> boss = BeginWithUltimate(SkillId::kMoonSlash, kOniLord);
+  const float before = boss->attr->curHp;
+  Click("ultimate/button");
+  EXPECT_TRUE(Scene().IsCloseControl());
+  ASSERT_TRUE(RunUntil([] { return !Scene().IsCloseControl(); }));
+  EXPECT_LT(boss->attr->curHp, before);
+
+  Begin();
+  EXPECT_FALSE(Shown("ultimate/button"));
+}
+
+TEST_F(OffersTest, AFrogTurnsBackWithTheHealthThatIsLeft) {
+  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
+  Click("ultimate/button");
+  const Ref<Monster> frog = AwaitFrogOf(slime);
+  ASSERT_TRUE(frog->isFrog);
+  frog->SetHP(3, &Hero(), true);
+  ASSERT_TRUE(RunUntil([=] { return slime->Owner().Active(); }));
+  EXPECT_EQ(slime->attr->curHp, 3);
+  EXPECT_FALSE(frog->Owner().Active());
+  EXPECT_FALSE(Scene().IsCloseControl());
+  ClearRoom();
+}
+
+TEST_F(OffersTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
+  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
+  Click("ultimate/button");
+  const Ref<Monster> frog = AwaitFrogOf(slime);
+  RunSeconds(5.8);
+  frog->SetHP(0, &Hero(), true);
+  ClearRoom();
+  EXPECT_TRUE(slime->isDead);
+  EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
+  RunSeconds(6);
+  EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
+}
+
+TEST_F(OffersTest, ADeadHeroKeepsTheUltimate) {
+  BeginWithUltimate(SkillId::kMoonSlash, kSlime);
+  Die();
+  Click("ultimate/button");
+  EXPECT_FALSE(Scene().ultimate.isUlting);
+  EXPECT_EQ(RunSave::UltSkill.Get(), "9001^1");
+}
+
+}  // namespace
+}  // namespace moonleaf::test
