@@ -1,0 +1,84 @@
+// The characters that talk through a window of the scripts.
+#include "battle/combat/NoodlesBook.h"
+#include "support/Panels.h"
+
+namespace moonleaf::test {
+namespace {
+
+// Leaves its reply, and a way to close it, in globals.
+constexpr char kScript[] = R"(
+  local Window = { OnInit = function() end }
+  function Window:OnOpen(...)
+    reply = select(-1, ...)
+    close = function() UIModule.Instance:CloseWindow(self.Controller.UIName) end
+  end
+  function Window.new() return setmetatable({}, { __index = Window }) end
+  return Window
+)";
+
+class CharactersTest : public PanelsFixture {
+ protected:
+  CharactersTest() {
+    for (const std::string name : {"Cat", "Altar", "NoodlesShop", "Mystery"}) {
+      game_.InstallAsset("ui/" + name, "template",
+                         R"({"components": {"Canvas": {}, "UIWindowAsset": {}}})");
+      game_.InstallScript("UI/" + name, kScript);
+    }
+  }
+
+  void AnswerTwice(const std::string& args) {
+    ASSERT_TRUE(RunUntil([&] { return game_.Lua("return reply ~= nil").AsBool(); }));
+    EXPECT_TRUE(Scene().IsCloseControl());
+    game_.Lua(Format("close() reply({0}) reply({0}) reply = nil", args));
+    EXPECT_FALSE(Scene().IsCloseControl());
+  }
+
+  // As a map with a cat would bring it.
+  static SceneObject& HideACat() {
+    SceneObject& parent = *Hero().Owner().Parent();
+    SceneObject& cat = Globals::LoadSync<Template>("Monster/luckycat.prefab")->Instantiate(&parent);
+    cat.SetActive(false);
+    cat.SetPosition(Hero().Owner().Position() + 2.0f * kRight);
+    Scene().characters.InitRoom(parent);
+    return cat;
+  }
+};
+
+TEST_F(CharactersTest, EachWindowGrantsOnce) {
+  Begin();
+  Meet("altar");
+  AnswerTwice("true, 1001");
+  Meet("altar");
+  AnswerTwice("false");
+  Meet("mysteryman");
+  AnswerTwice("true");
+  Meet("ramen_house");
+  Scene().characters.curNoodlesBook = std::make_shared<NoodlesBook>(11, "101-50#1", 0);
+  const float before = Hero().attr->curHp;
+  AnswerTwice("true");
+  RunSeconds(0.5);
+  EXPECT_EQ(Hero().attr->curHp, before + 50);
+  EXPECT_EQ(RunSave::SkillBag.Get(), "1001");
+  EXPECT_EQ(RunSave::MysteryUsedNum.Get(), 1);
+  EXPECT_EQ(RunSave::NoodlesBag.Get(), "11^0");
+  EXPECT_EQ(RunSave::UseBio.Get(), "901|902|903|904");
+}
+
+TEST_F(CharactersTest, TheCatComesToAClearedRoomAndNeverPaysAgain) {
+  Begin();
+  HideACat();
+  ClearRoom();
+  const int coins = Scene().run.dropCoin;
+  AnswerTwice("102, 50");
+  EXPECT_EQ(RunSave::DropCoin.Get(), coins + 50);
+
+  Begin();
+  const SceneObject& cat = HideACat();
+  bool isOver = false;
+  Scene().characters.CheckLuckycat([&] { isOver = true; });
+  EXPECT_TRUE(isOver);
+  EXPECT_FALSE(cat.Active());
+}
+
+}  // namespace
+}  // namespace moonleaf::test
