@@ -34,10 +34,11 @@ endif()
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
-target_precompile_headers(precompiled PRIVATE
+set(COMMON_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
   <mutex> <optional> <span> <string> <unordered_map> <variant> <vector>
   <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
+target_precompile_headers(precompiled PRIVATE ${COMMON_HEADERS})
 
 # moonleaf_target(LIBRARY|PROGRAM name folder...): a target made of every source below the folders.
 # Engine and game are linked whole, because classes describe themselves in files that nothing calls.
