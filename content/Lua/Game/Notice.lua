@@ -1,0 +1,25 @@
+-- Toasts. They keep to the top of the screen, above every window and the battle.
+local Notice = {}
+
+function Notice.show(title, text)
+  Globals.PlayToast(title, text, World.Find("ToastTop"))
+end
+
+function Notice.hint(key, ...)
+  Notice.show(I18N.Get("common_title_tips"), I18N.Get(key, ...))
+end
+
+function Notice.refusal(reason) Notice.hint("refusal_" .. reason) end
+
+-- For the answer to a request.
+function Notice.ifRefused(isGranted, refusal)
+  if not isGranted then Notice.refusal(refusal) end
+end
+
+function Notice.received(item, count)
+  local name = I18N.Get(PropsSettings.Get(item).Name)
+  Globals.RandomPlay("coinCollect")
+  Notice.show(I18N.Get("shop_received"), count > 1 and ("%s ×%d"):format(name, count) or name)
+end
+
+return Notice
