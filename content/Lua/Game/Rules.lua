@@ -12,6 +12,8 @@ local Rules = {
 
 local FIRST_LEVEL_EXP, EXP_STEP = 80, 40
 
+function Rules.now() return math.floor(Time.unixNow) end
+
 function Rules.expToLeave(level) return FIRST_LEVEL_EXP + (level - 1) * EXP_STEP end
 
 function Rules.roomsOf(chapter) return ChapterSettings.Get(chapter).Number end

@@ -1,0 +1,2 @@
+-- A message box over the dimmed screen.
+return import("UI/Parts/Message")()

@@ -1,0 +1,2 @@
+-- A message box that hides the screen.
+return import("UI/Parts/Message")()
