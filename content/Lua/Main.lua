@@ -5,6 +5,7 @@ local Purchases = import("Game/Purchases")
 local Rules = import("Game/Rules")
 local Runs = import("Game/Runs")
 local Session = import("Net/Session")
+local Timers = import("Game/Timers")
 
 local WEAPON_SLOT = 1
 
@@ -39,7 +40,7 @@ local localHandlers = {
 function ReceivedMessage(type, payload)
   if type > 0 then return Session.receive(type, payload) end
   local handler = localHandlers[type]
-  if handler then handler(payload) end
+  if handler then handler(payload) else Timers.expire(-type) end
 end
 
 ChapterOver = Battle.finishChapter

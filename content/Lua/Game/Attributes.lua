@@ -3,6 +3,8 @@ local Attributes = { HEALTH = 101, ATTACK = 201 }
 
 local HEALTH_PER_LEVEL, ATTACK_PER_LEVEL = 12, 1
 
+function Attributes.nameOf(id) return I18N.Get(AttrTypeSettings.Get(id).Language) end
+
 function Attributes.ofWeapon(item)
   local row, list = EquipmentSettings.Get(item), {}
   if not row then return list end

@@ -1,4 +1,6 @@
 -- Toasts. They keep to the top of the screen, above every window and the battle.
+local Items = import("Game/Items")
+
 local Notice = {}
 
 function Notice.show(title, text)
@@ -17,9 +19,8 @@ function Notice.ifRefused(isGranted, refusal)
 end
 
 function Notice.received(item, count)
-  local name = I18N.Get(PropsSettings.Get(item).Name)
   Globals.RandomPlay("coinCollect")
-  Notice.show(I18N.Get("shop_received"), count > 1 and ("%s ×%d"):format(name, count) or name)
+  Notice.show(I18N.Get("shop_received"), Items.label(item, count))
 end
 
 return Notice

@@ -3,7 +3,7 @@
 local Account = import("Game/Account")
 local Outbox = import("Net/Outbox")
 local Protocol = import("Net/Protocol")
-local later = import("Game/Later")
+local Timers = import("Game/Timers")
 
 local CHECK_INTERVAL = 0.25 -- seconds
 local PATIENCE = 10 -- seconds without an answer, after which the server counts as lost
@@ -31,7 +31,7 @@ end
 local function watch()
   if isWatching then return end
   isWatching = true
-  later(CHECK_INTERVAL, function()
+  Timers.after(CHECK_INTERVAL, function()
     isWatching = false
     if state ~= "open" or Session.isSettled() then return end
     silence = silence + CHECK_INTERVAL

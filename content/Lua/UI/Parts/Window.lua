@@ -19,6 +19,18 @@ function Window.textAt(object, path) return object:Find(path):GetComponent("Text
 
 function Window.setCaption(button, text) Window.textAt(button.owner, "Text").text = text end
 
+-- Gives `count` active rows, which are copies of the parent's first child.
+function Window.rows(parent, count)
+  local rows = parent.children
+  for i = #rows + 1, count do rows[i] = rows[1]:Copy(parent) end
+  for i, row in ipairs(rows) do row.active = i <= count end
+  return table.move(rows, 1, count, 1, {})
+end
+
+function Window.selectTab(tabs, name)
+  tabs:OnPointerClick(tabs.owner:Find(name):GetComponent("TabButton"))
+end
+
 -- A closed window stays active, so its texts do not notice a change of language by themselves.
 function Window.translate(window)
   for _, label in ipairs(window.Controller.gameObject:GetComponentsBelow("I18NText", true)) do
@@ -48,6 +60,15 @@ end
 function Window.spin(object, secondsPerTurn)
   Tween.Number(object, 0, -360, secondsPerTurn, function(angle) object.localRotation = angle end)
     :SetEase("Linear"):SetLoops(-1):SetUnscaled()
+end
+
+-- Selects the first tab, and from then on lets each page fade in.
+function Window.animateTabs(tabs)
+  Window.selectTab(tabs, tabs.buttons[1].owner.name)
+  tabs.onActivePage = function(index)
+    Globals.PlayClick()
+    Window.fadeIn(tabs.pages[index + 1], 0.2)
+  end
 end
 
 -- For the windows that extend ui/_parts/dialog.
