@@ -11,7 +11,7 @@ local WEAPON_SLOT = 1
 
 local function showMenu()
   if Globals.currentScene == "Game" then return end
-  if not Account.data.tutorialDone then
+  if not Account.data.tutorialDone and Runs.hasTutorial() then
     return Runs.start(Globals.GamePlayMode.Chapter, Rules.TUTORIAL)
   end
   UIModule.Instance:OpenWindow("Main")

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/LoopbackServer.h"
 #include "engine/app/FramePacer.h"
 #include "engine/core/Convert.h"
 #include "engine/core/Crypto.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "framework/app/AppConfig.h"
 #include "framework/app/Game.h"
 #include "framework/lua/LuaModule.h"
 #include "support/Frames.h"
@@ -63,6 +65,11 @@ Value Driver::Natives() {
       Native("find", Onscreen::Find),
       Native("isTouchable", Onscreen::IsTouchable),
       Native("key", ReportKey),
+      Native("server",
+             [this](std::string_view state) {
+               if (!server_) throw ValueError("there is no server without --loopback");
+               server_->SetState(state);
+             }),
       Native("touch", Input::ReportFinger),
       Native("shot", [](const std::string& file) { Rendering::SaveScreenshot(file); }),
       Native("autoplay", [this](bool isOn) { Autoplay(isOn); }),
@@ -77,6 +84,10 @@ void Driver::Autoplay(bool isOn) {
 }
 
 Driver::Driver(Options options) : options_(std::move(options)) {
+  if (options_.loopback) {
+    server_ = std::make_unique<LoopbackServer>();
+    AppConfig::server = server_->Address();
+  }
   scenario_ = LoadScript(options_.scenario);
   const ValueList args = ToValues(Natives(), options_.scenario.string(), options_.args);
   hooks_ = LoadScript(MOONLEAF_TESTS_DIR "/driver/drive.lua").Call(args).at(0);
@@ -118,6 +129,7 @@ void Driver::PlayFrame() {
   if (bot_) bot_->Play();
   RunFrames(1);
   battle_.Watch();
+  if (server_) server_->Serve();
   if (options_.shots.empty() || Time::FrameCount() % kFramesPerShot != 0) return;
   Rendering::SaveScreenshot(options_.shots / fmt::format("{:06}.png", Time::FrameCount()));
 }

@@ -2,6 +2,7 @@
 // functions are in drive.lua; docs/testing.md describes them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 namespace moonleaf::test {
 
+class LoopbackServer;
+
 class Driver {
  public:
   struct Options {
@@ -20,6 +23,7 @@ class Driver {
     Path shots;  // empty for none
     bool realtime = false;
     std::uint64_t botSeed = 1;
+    bool loopback = false;
   };
 
   // Throws when the scenario cannot be read or compiled.
@@ -39,6 +43,7 @@ class Driver {
   void Autoplay(bool isOn);
 
   Options options_;
+  std::unique_ptr<LoopbackServer> server_;
   Value scenario_;
   Value hooks_;  // what drive.lua returns
   std::vector<std::string> errors_;

@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
   test::Driver::Options driving;
   const auto addOptions = [&driving](CLI::App& app) {
     app.add_flag("--realtime", driving.realtime, "Run 60 frames a second rather than flat out");
+    app.add_flag("--loopback", driving.loopback, "Reach the server's scripts over TCP");
     app.add_option("--shots", driving.shots, "Save a picture every 120 frames")->type_name("DIR");
     app.add_option("SCENARIO", driving.scenario, "A Lua script")->required();
     app.add_option("ARGS", driving.args, "What the script finds in `arg`");

@@ -31,6 +31,7 @@ drive.autoplay = native.autoplay
 drive.battle = native.battle
 drive.objectCount = native.objectCount
 drive.key = native.key
+drive.server = native.server
 drive.shot = native.shot
 
 function drive.touch(finger, x, y, down)

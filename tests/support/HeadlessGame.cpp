@@ -29,6 +29,8 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Start() {
+  // A new player would go straight into the tutorial.
+  if (!Store::HasKey("account")) Store::SetString("account", R"({"level":1,"tutorialDone":true})");
   Game::Launch();
   if (!RunUntil(IsReady)) throw std::runtime_error("The game's start-up does not end");
 }

@@ -10,7 +10,7 @@ local Offers = {
   weapons = {},
   supplies = {
     { id = "coins_ad", item = Item.Coin, count = 150, forAd = true },
-    { id = "coins_blueprints", item = Item.Coin, count = 200, currency = Item.Blueprint, price = 5 },
+    { id = "coins_trade", item = Item.Coin, count = 200, currency = Item.Blueprint, price = 5 },
     { id = "coins_jade", item = Item.Coin, count = 800, currency = Item.Jade, price = 40 },
     { id = "revive_coin", item = Item.ReviveCoin, count = 1, currency = Item.Coin, price = 500 },
   },

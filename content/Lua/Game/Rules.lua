@@ -2,7 +2,9 @@
 local Mode = Globals.GamePlayMode
 
 local Rules = {
-  Item = { Coin = 102, Jade = 103, Exp = 105, BattleExp = 106, ReviveCoin = 107, Blueprint = 10001 },
+  Item = {
+    Coin = 102, Jade = 103, Exp = 105, BattleExp = 106, ReviveCoin = 107, Blueprint = 10001,
+  },
   Ending = { Quit = 1, Cleared = 2, Lost = 3 },
   Payment = { Ad = 1, ReviveCoin = 2, Jade = 3 },
   TUTORIAL = 0,

@@ -7,6 +7,13 @@ local CHAPTER_KEY = "RunChapter" -- the battle's own keys do not tell the chapte
 
 local Runs = {}
 
+function Runs.hasTutorial()
+  for _, room in ipairs(GameLevelsSettings.GetAll()) do
+    if room.Chapter == Rules.TUTORIAL then return true end
+  end
+  return false
+end
+
 -- Gives { mode, chapter, room }, or nil.
 function Runs.saved()
   local chapter = Store.GetInt(CHAPTER_KEY, Rules.TUTORIAL)

@@ -35,12 +35,6 @@ constexpr char kStartScenePath[] = "Scene/Start/Start";
 constexpr char kStartScene[] = "Start";
 constexpr char kNoLanguage[] = "none";
 
-std::optional<Bytes> ReadServerScript(const std::string& path) {
-  const std::string file = path + ".luac";
-  if (!ZResourceModule::IsResourceExist(file, /*raiseError=*/false)) return std::nullopt;
-  return ZResourceModule::LoadAssetsSync(file);
-}
-
 std::shared_ptr<AssetBundleLoader> LoadCommonAtlas(std::string_view name) {
   const auto loader = AssetBundleLoader::Load(Format("{0}{1}", kAtlasFolder, name));
   if (loader->IsError()) return loader;
@@ -96,6 +90,12 @@ Task RunHotUpdate() {
 }
 
 }  // namespace
+
+std::optional<Bytes> Game::ReadServerScript(const std::string& path) {
+  const std::string file = path + ".luac";
+  if (!ZResourceModule::IsResourceExist(file, /*raiseError=*/false)) return std::nullopt;
+  return ZResourceModule::LoadAssetsSync(file);
+}
 
 void Game::Launch() {
   Network::SetUp(AppConfig::server, ReadServerScript);

@@ -1,7 +1,7 @@
--- The base of the windows in which a room's character offers something. The battle waits for exactly
--- one reply, which is given as the window closes, however that comes about.
+-- The base of the windows in which a room's character offers something. The battle waits for
+-- exactly one reply, which is given as the window closes, however that comes about.
 --
--- A window calls `Begin` from its OnOpen, and has `Accept`, which ends in `Finish` or `SetBusy(false)`.
+-- A window calls `Begin` from its OnOpen, and has an `Accept` that leads to `Finish`.
 local Window = import("UI/Parts/Window")
 local watchAd = import("UI/Parts/Ads")
 
