@@ -36,6 +36,7 @@ drive.click("Shop/tabs/mall")
 if Globals.GetOSPlatform() == "Linux" then
   assert(drive.find("Shop/phonesOnly") and not menus.canClick("jade_small/buy"))
 else
+  drive.expectErrors("UserCancelled")
   for _, case in ipairs({ { "cancel", 0 }, { "finish", 160 }, { "finish", 240 } }) do
     drive.click("jade_small/buy")
     menus.answerStandIn(case[1])

@@ -6,6 +6,7 @@ local Cat = import("UI/Parts/Offer").extend()
 
 local CURE = 1300
 local SKILLS = { 1001, 1002, 1003, 1004 } -- the plain ones, which can be learned again and again
+local SKILL_ICON_SCALE = { x = 1.4, y = 1.4 } -- as large as the items beside it
 local LAPS = 3
 local FASTEST_HOP, SLOWEST_HOP, SHOW_PRIZE = 0.05, 0.3, 0.9 -- seconds
 
@@ -35,6 +36,7 @@ function Cat:OnOpen(roomId, reply)
     local cell = self.cells[i]:GetComponent("PropItem")
     cell:InitByCat(prize.id, prize.count)
     cell:SwitchText(prize.count > 1)
+    if NinjutsuSettings.Get(prize.id) then cell.ico.owner.localScale = SKILL_ICON_SCALE end
   end
   self.marker.active, self.caption.text = false, ""
 end

@@ -62,12 +62,12 @@ TEST_F(GlobalsTest, ReleasingKeptAssetsSparesTheirOtherHolders) {
 }
 
 TEST_F(GlobalsTest, SwitchesScenesBehindTheLoadingScreen) {
-  game_.InstallAsset("Scene/GameScene/GameScene", "scene", R"({"children": {"arena": {}}})");
+  game_.InstallAsset("Scene/GameScene/GameScene", "scene", R"({"children": {"battlefield": {}}})");
   game_.Start();
   Globals::OpenGameScene();
   EXPECT_TRUE(Globals::loadingUI && !UIModule::Instance().IsOpen("Main"));
   ASSERT_TRUE(test::RunUntil(game_.IsReady));
-  const Ref<SceneObject> arena = World::Find("arena");
+  const Ref<SceneObject> arena = World::Find("battlefield");
   Globals::OpenGameSceneSoft();
   test::RunFrames(5);
   EXPECT_TRUE(arena);
