@@ -44,7 +44,7 @@ function Battle.revive(payment)
   end))
 end
 
--- The battle takes an answer of another kind than it asked for as a refusal.
+-- The answer cannot say no, so a refusal names a kind of purchase that the battle ignores.
 function Battle.buySeal(kind)
   Session.request("buySeal", {}, forThisBattle(function(isGranted)
     Globals.Replaceads(isGranted and kind or 0)
