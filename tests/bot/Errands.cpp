@@ -7,6 +7,7 @@
 #include "battle/scene/Loot.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/RunState.h"
+#include "battle/weapons/RangedWeapon.h"
 #include "bot/Lookout.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -23,17 +24,24 @@ constexpr int kSetbacksToGiveUp = 3;
 // Prices, in the seconds that it would walk to avoid them; some are for each unit of distance.
 constexpr float kOffTarget = 60;
 constexpr float kBlind = 20;
+constexpr float kWrongAim = 8;  // at a summoner's brood, which never ends
 constexpr float kPoorPost = 25;
 constexpr float kCrowding = 1.2f;
 constexpr float kRemoteness = 0.5f;
 
 constexpr float kNearRange = 2.6f;
-constexpr float kFarRange = 4.5f;
+constexpr float kFarRange = 4.8f;
+constexpr float kLongestShot = 9;
 constexpr float kShotRadius = 0.14f;
 constexpr float kPostRadius = 1;
 
 float Gap(const Bounds& box, Vec2 point) {
   return Distance(point, glm::clamp(point, box.min, box.max));
+}
+
+bool Summons(const Bio& monster) {
+  return std::ranges::any_of(
+      monster.rangedWeapon, [](Ref<RangedWeapon> weapon) { return !weapon->makerBioList.empty(); });
 }
 
 Collider* OpenPortal(const Room& room) {
@@ -80,9 +88,10 @@ void Errands::FindFoes(const Room& room) {
   foesHealth_ = 0;
   for (const Ref<Monster>& monster : room.curMonsterList) {
     if (!IsAbout(monster.Get())) continue;
-    foes_.push_back(monster->displayCollider->GetBounds());
+    foes_.push_back({monster->displayCollider->GetBounds(), Summons(*monster)});
     foesHealth_ += monster->attr->curHp;
   }
+  hasSummoner_ = std::ranges::any_of(foes_, &Foe::summons);
   if (foes_.size() < oldCount) poorPosts_.clear();
 }
 
@@ -140,21 +149,24 @@ float Errands::Price(const RouteMap::Spot& spot, const Bounds& body) const {
   return price;
 }
 
+// The hero shoots at the nearest monster in sight.
 float Errands::PriceOfPost(Vec2 eye) const {
   float nearest = kMaxFloat;
-  float nearestInSight = kMaxFloat;
-  for (const Bounds& foe : foes_) {
-    const float gap = Gap(foe, eye);
+  float range = kLongestShot;
+  const Foe* aim = nullptr;
+  for (const Foe& foe : foes_) {
+    const Vec2 way = foe.box.Center() - eye;
+    const float gap = Gap(foe.box, eye);
     nearest = std::min(nearest, gap);
-    if (gap >= nearestInSight) continue;
-    const Vec2 way = foe.Center() - eye;
-    if (!Physics::CastThroughPlatforms(Sweep::Circle(eye, kShotRadius, way, gap), walls_)) {
-      nearestInSight = gap;
-    }
+    if (Length(way) >= range) continue;
+    if (Physics::CastThroughPlatforms(Sweep::Circle(eye, kShotRadius, way, gap), walls_)) continue;
+    range = Length(way);
+    aim = &foe;
   }
-  if (nearestInSight == kMaxFloat) return kBlind + nearest * kRemoteness;
+  if (!aim) return kBlind + nearest * kRemoteness;
   return std::max(0.0f, kNearRange - nearest) * kCrowding +
-         std::max(0.0f, nearestInSight - kFarRange) * kRemoteness;
+         std::max(0.0f, range - kFarRange) * kRemoteness +
+         (hasSummoner_ && !aim->summons ? kWrongAim : 0);
 }
 
 }  // namespace moonleaf::bot

@@ -29,6 +29,11 @@ class Errands {
   bool IsStuck() const { return isStuck_; }
 
  private:
+  struct Foe {
+    Bounds box;
+    bool summons;
+  };
+
   void FindFoes(const Room& room);
   Collider* ChooseTarget(const Room& room) const;
   Collider* FindFriend(const Room& room) const;
@@ -36,7 +41,8 @@ class Errands {
   float PriceOfPost(Vec2 eye) const;
 
   LayerMask walls_;
-  std::vector<Bounds> foes_;
+  std::vector<Foe> foes_;
+  bool hasSummoner_ = false;
   float foesHealth_ = 0;
   Ref<Collider> target_;
   std::optional<Bounds> shunned_;

@@ -40,8 +40,8 @@ float Piece::TopBetween(float left, float right) const {
 
 float Piece::PhaseAt(float time) const { return std::fmod(startPhase + time / period, 1.0f); }
 
-Vec2 Piece::ShiftAt(float time) const {
-  return Moves() ? travel * PlatformShuttle::ShareAt(startPhase + time / period) : Vec2{};
+float Piece::ShareAt(float time) const {
+  return PlatformShuttle::ShareAt(startPhase + time / period);
 }
 
 Terrain Terrain::Of(const SceneObject& map, LayerMask ground) {

@@ -22,7 +22,8 @@ struct Piece {
   float TopBetween(float left, float right) const;
   // From 0 to 1, and how far it is from home, at a moment of game time.
   float PhaseAt(float time) const;
-  Vec2 ShiftAt(float time) const;
+  Vec2 ShiftAt(float time) const { return Moves() ? travel * ShareAt(time) : Vec2{}; }
+  float ShareAt(float time) const;
 
   Kind kind = Kind::Solid;
   Bounds home;

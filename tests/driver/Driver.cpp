@@ -14,6 +14,7 @@
 #include "framework/app/AppConfig.h"
 #include "framework/app/Game.h"
 #include "framework/lua/LuaModule.h"
+#include "framework/resources/ABManager.h"
 #include "support/Frames.h"
 #include "support/HeadlessGame.h"
 #include "support/Onscreen.h"
@@ -75,6 +76,7 @@ Value Driver::Natives() {
       Native("autoplay", [this](bool isOn) { Autoplay(isOn); }),
       Native("battle", [this] { return battle_.Report(); }),
       Native("objectCount", World::ObjectCount),
+      Native("loaderCount", ABManager::TotalCount),
   });
 }
 

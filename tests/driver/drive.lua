@@ -30,6 +30,7 @@ drive.find = native.find
 drive.autoplay = native.autoplay
 drive.battle = native.battle
 drive.objectCount = native.objectCount
+drive.loaderCount = native.loaderCount
 drive.key = native.key
 drive.server = native.server
 drive.shot = native.shot

@@ -1,4 +1,4 @@
--- Usage: map.lua MAP|CHAPTER [ROOM] [immortal] [elite]
+-- Usage: map.lua MAP|CHAPTER [ROOM] [immortal] [strong] [elite]
 -- The bot plays one map (such as Map1_3) or every map of a chapter (such as 1) with a new hero, and
 -- must reach the portal. A map is played as the first room that draws it, or else as ROOM.
 local maps = require("lib.maps")

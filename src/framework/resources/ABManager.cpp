@@ -19,6 +19,12 @@ std::optional<double> lastGcTime;
 
 ABManager::LoaderMap& ABManager::GetTypeDict(std::type_index type) { return loadersPool[type]; }
 
+int ABManager::TotalCount() {
+  int count = 0;
+  for (const auto& [type, loaders] : loadersPool) count += static_cast<int>(loaders.size());
+  return count;
+}
+
 void ABManager::Park(std::shared_ptr<AbstractResourceLoader> loader) {
   unUsesLoaders.push_back(std::move(loader));
 }

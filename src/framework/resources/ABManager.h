@@ -27,6 +27,7 @@ class ABManager {
   static int GetCount() {
     return static_cast<int>(GetTypeDict(typeid(T)).size());
   }
+  static int TotalCount();
 
   static void Park(std::shared_ptr<AbstractResourceLoader> loader);
   // Whether it was parked.

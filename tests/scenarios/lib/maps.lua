@@ -1,6 +1,7 @@
 -- Lets the bot play single maps, by resuming a run that was saved in them.
 local Mode = Globals.GamePlayMode
 local HEALTH, ENDLESS_HEALTH = 101, 1000000
+local ATTACK, GREAT_ATTACK = 201, 160
 local MOST_FRAMES = 10 * 60 * 60
 
 local maps = {}
@@ -44,6 +45,7 @@ local function enter(map, options)
   Store.SetString("LastMapName", map.name)
   Globals.InitAttrExt()
   if options.immortal then Globals.AddAttrExt(HEALTH, ENDLESS_HEALTH, "test") end
+  if options.strong then Globals.AddAttrExt(ATTACK, GREAT_ATTACK, "test") end
   Globals.OpenGameScene()
   local battle = drive.wait(drive.battle)
   assert(battle.map == map.name, "the battle has opened in " .. battle.map)
@@ -55,8 +57,8 @@ local function outcomeOf(battle)
   if battle.isDead then return "died" end
 end
 
--- From the menu and back to it. `options` may have `elite` and `immortal`. Prints a line of figures,
--- and gives "portal", "died" or "stuck".
+-- From the menu and back to it. `options` may have `elite`, `immortal` and `strong`. Prints a
+-- line of figures, and gives "portal", "died" or "stuck".
 function maps.play(map, options)
   local battle, frames = enter(map, options), 0
   drive.autoplay(true)
