@@ -32,6 +32,7 @@ local localHandlers = {
   end,
   [Network.LocalMessage.OpenMainScene] = function()
     Time.timeScale = 1 -- a run can be left from the pause
+    Globals.ReleaseLoaderList()
     Session.whenSettled(showMenu)
   end,
   [Network.LocalMessage.RequestRevive] = function(payload) Battle.revive(tonumber(payload)) end,

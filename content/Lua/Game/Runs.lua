@@ -17,7 +17,9 @@ end
 -- Gives { mode, chapter, room }, or nil.
 function Runs.saved()
   local chapter = Store.GetInt(CHAPTER_KEY, Rules.TUTORIAL)
-  if chapter == Rules.TUTORIAL or Store.GetString("LastMapName") == "" then return nil end
+  -- The awakening room has no number, and between two rooms there is no map.
+  local hasBegun = Store.GetInt("Pass") > 0 or Store.GetString("LastMapName") ~= ""
+  if chapter == Rules.TUTORIAL or not hasBegun then return nil end
   return { mode = Globals.GetGamePlayMode(), chapter = chapter, room = Store.GetInt("Pass") }
 end
 
