@@ -136,16 +136,16 @@ void AdSlot::OnLoaded() {
   if (isAutoPlayByLoadOver_) Play();
 }
 
+// The waiting window closes first, since the caller may open it again.
 void AdSlot::TryPlay(AdMob::FAIL_TYPE fail) {
   Info(" TryPlay Fail!");
+  Globals::CloseWaiting();
   GiveUp(std::string(EnumName(fail)));
 }
 
-// The waiting window closes first, since the caller may open it again.
 void AdSlot::GiveUp(const std::string& reason) {
   Reset();
   Destroy();
-  Globals::CloseWaiting();
   if (const auto caller = caller_) caller->Fail(reason);
 }
 
