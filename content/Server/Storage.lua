@@ -38,6 +38,7 @@ local function isSound(stored)
   return isTable(stored) and stored.level ~= nil and all(stored, fitsModel)
     and all(stored.items or {}, isStock) and all(stored.refusals or {}, isTable)
     and all(stored.chapters or {}, isCount) and all(stored.elites or {}, isCount)
+    and EquipmentSettings.Get(stored.weapon or model.weapon) ~= nil
 end
 
 -- JSON has only texts for keys.

@@ -58,6 +58,7 @@ function Session.start() open("login") end
 -- `onAnswer` gets true, or false and the reason for the refusal. The account is up to date by then.
 function Session.request(name, request, onAnswer)
   request.serial = math.max(Account.data.serial, Outbox.lastSerial()) + 1
+  Protocol.toServer.encode(name, request) -- one that cannot be sent must not stay in the outbox
   Outbox.add({ name = name, request = request, onAnswer = onAnswer })
   if state == "halted" then return end
   if Network.Instance.connected then send(name, request) else open("login") end
