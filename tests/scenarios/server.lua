@@ -57,6 +57,12 @@ for i, case in ipairs({
   { "redeem", { product = "jade_small", receipt = "b" }, true, [Item.Jade] = -80 },
   { "redeem", { product = "jade_small" }, "invalid" },
   { "finishRun", { room = room(1, 2), rewards = { { type = 102, count = -5 } } }, "invalid" },
+  { "finishRun", { ending = 3, room = room(2, 1) }, "locked" },
+  { "finishRun", { ending = 2, room = room(-1, 1), score = 50 }, "locked" },
+  { "finishRun", { ending = 2, room = room(1, 10) }, true },
+  { "finishRun", { ending = 3, room = room(2, 1) }, true },
+  { "finishRun", { ending = 3, room = room(3, 1) }, "locked" },
+  { "finishRun", { ending = 2, room = room(-1, 1), score = 50 }, true },
   { "finishRun", { room = -7, rewards = { { type = 102, count = 5 } } }, "invalid" },
 }) do
   before = menus.holdings()
