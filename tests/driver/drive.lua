@@ -44,7 +44,9 @@ function drive.click(path)
   local point = EventSystem.ScreenPointOf(target)
   local hit = EventSystem.HitAt(point)
   if not hit then error(("no touch reaches %s"):format(path), 2) end
-  if not native.isTouchable(target) then error(("%s is covered by %s"):format(path, hit.path), 2) end
+  if not native.isTouchable(target) then
+    error(("%s is covered by %s"):format(path, hit.path), 2)
+  end
   for _, down in ipairs({ true, false }) do
     native.touch(CLICK_FINGER, point, down)
     drive.frames(1)

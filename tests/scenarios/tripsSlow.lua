@@ -8,7 +8,7 @@ local function trip()
   menus.enter("chapter", 1)
   drive.autoplay(true)
   drive.frames(FIGHT_FRAMES)
-  drive.wait(function() return drive.find("PauseBtn") and not Globals.gameScene:IsCloseControl() end)
+  drive.wait(function() return not Globals.gameScene:IsCloseControl() end)
   drive.autoplay(false)
   for _, button in ipairs({ "PauseBtn", "PauseUI/Home", "ExitUI/quit" }) do
     drive.click(button)

@@ -13,7 +13,8 @@ menus.enter(mode, chapter)
 local start = Time.frameCount
 local function minutes() return (Time.frameCount - start) / 3600 end
 local battle = runs.playToResult(function(now)
-  print(("room=%d health=%d damage=%d minutes=%.1f"):format(now.room, now.health, now.damage, minutes()))
+  print(("room=%d health=%d damage=%d minutes=%.1f"):format(
+    now.room, now.health, now.damage, minutes()))
 end)
 local isCleared = reports[1].ending == import("Game/Rules").Ending.Cleared
 print(("outcome=%s room=%d map=%s damage=%d minutes=%.1f"):format(

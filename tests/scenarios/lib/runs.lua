@@ -8,7 +8,7 @@ local runs = {}
 
 local function resultPanel() return drive.find("ResultUI") or drive.find("NoviceResultUI") end
 
--- Plays up to the result panel, and gives the last of drive.battle(). `onRoom` gets it in each room.
+-- Plays up to the result panel, and gives the last drive.battle(); `onRoom` gets each first one.
 function runs.playToResult(onRoom)
   drive.autoplay(true)
   repeat
