@@ -35,7 +35,8 @@ class PanelsFixture : public RunFixture {
          {"11", "1", "1", "2", "1-2#1", "100", "10", "0"},
          {"12", "1", "2", "2", "1-2#1", "100", "20", "0"},
          {"91", "-1", "1", "2", "1-2#1", "100", "0", "1.5^10"}});
-    SetTable<ChapterSettings>({"ChapterId", "Number"}, {{"0", "5"}, {"1", "2"}});
+    SetTable<ChapterSettings>({"ChapterId", "Number"},
+                              {{"0", "5"}, {"1", "2"}, {"2", "2"}, {"3", "2"}});
     SetTable<BattleLevelSettings>({"Level", "Exp"}, {{"1", "100"}, {"2", "120"}, {"3", "500"}});
     RunSave::IsFirstOneChapter.Set(0);
     Globals::AttrExt.clear();
