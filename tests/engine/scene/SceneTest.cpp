@@ -15,6 +15,7 @@ std::vector<std::string> calls;
 class Probe : public Component {
  public:
   Action onUpdate;
+  Signal<> poked;
 
  private:
   void Note(const char* hook) { calls.push_back(Owner().Name() + " " + hook); }
@@ -160,6 +161,39 @@ TEST(Tasks, MayDestroyTheirHostAndBeAwaited) {
   EXPECT_FALSE(done);
   test::RunFrames(1);
   EXPECT_TRUE(done);
+}
+
+Task EndItsHost(SceneObject* host, std::function<void(SceneObject&)> end) {
+  co_await NextFrame();
+  end(*host);
+  co_await NextFrame();
+  ADD_FAILURE() << "the task outlives its host's end";
+}
+
+// A delayed destruction lets the object finish the frame in which it was asked for.
+TEST(Scene, AnObjectMayEndItselfInsideItsOwnUpdateTaskOrSignal) {
+  const struct {
+    std::function<void(SceneObject&)> end;
+    int updatesAfterPoke;
+  } endings[] = {{[](SceneObject& object) { object.DestroyNow(); }, 0},
+                 {[](SceneObject& object) { object.Destroy(); }, 1},
+                 {[](SceneObject& object) { object.SetActive(false); }, 0}};
+  for (const auto& [end, updatesAfterPoke] : endings) {
+    calls.clear();
+    Probe& updating = NewProbe("updating");
+    updating.onUpdate = [&] { end(updating.Owner()); };
+    Probe& tasked = NewProbe("tasked");
+    tasked.StartTask(EndItsHost(&tasked.Owner(), end));
+    Probe& poked = NewProbe("poked");
+    poked.poked.Connect(poked.Owner(), [&] { end(poked.Owner()); });
+    test::RunFrames(2);
+    poked.poked();
+    test::RunFrames(2);
+    EXPECT_EQ(std::ranges::count(calls, "updating update"), 1);
+    EXPECT_EQ(std::ranges::count(calls, "tasked update"), 1);
+    EXPECT_EQ(std::ranges::count(calls, "poked update"), 2 + updatesAfterPoke);
+    EXPECT_EQ(std::ranges::count(calls, "poked disable"), 1);
+  }
 }
 
 TEST(Signals, ListenersMayChangeOrDestroyTheSignal) {
