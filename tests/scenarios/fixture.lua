@@ -58,11 +58,21 @@ local chime = load("sounds/chime.ab"):LoadAsset("chime")
 assert(chime and chime.length > 0.2, "the chime has no sound")
 local speaker = showcase:GetComponent("AudioSource")
 speaker.clip = chime
-speaker:Play()
+local rings = 0
+showcase:Find("chimeButton"):GetComponent("Button").onClick = function()
+  rings = rings + 1
+  speaker:Play()
+end
 
+-- The dial fills as the wave goes on.
+local dial = showcase:Find("dial"):GetComponent("Image")
+local started = Time.now
 drive.frames(30)
+dial.fillAmount = Time.now - started
 shot("showcase")
 drive.wait(function() return waves == 1 end, 120)
+drive.click("chimeButton")
+assert(rings == 1 and speaker.isPlaying, "the button does not ring")
 
 -- A drag scrolls the list, which keeps its rows inside its frame, and glides on after the finger.
 local view = showcase:Find("list/view"):GetComponent("ScrollRect")
