@@ -1,6 +1,7 @@
 // Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
 #include "battle/scene/Loot.h"
 #include "battle/scene/Ultimate.h"
+#include "engine/ui/Slider.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -90,6 +91,16 @@ TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   EXPECT_EQ(RunSave::CurBattleExp.Get(), 30);
   EXPECT_EQ(RunSave::CurBattleLevel.Get(), 3);
   EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
+}
+
+TEST_F(OffersTest, AtTheTopLevelTheBarKeepsTheLastLength) {
+  RunSave::CurBattleLevel.Set(4);
+  RunSave::CurBattleLevelOld.Set(4);
+  RunSave::CurBattleExp.Set(10);
+  Begin();
+  EXPECT_EQ(Scene().level.levelBar->MaxValue(), 500);
+  EXPECT_FALSE(Scene().level.IsBarFull());
+  EXPECT_FALSE(Shown("LevelWakeUI"));
 }
 
 TEST_F(OffersTest, ARestartShowsTheSameCardsAndNoSecondReRoll) {
