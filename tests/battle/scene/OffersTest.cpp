@@ -212,12 +212,16 @@ TEST_F(OffersTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
   EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
 }
 
-TEST_F(OffersTest, ADeadHeroKeepsTheUltimate) {
+TEST_F(OffersTest, ADeadHeroKeepsTheUltimateAndANewRoomEndsOneCutShort) {
   BeginWithUltimate(SkillId::kMoonSlash, kSlime);
   Die();
   Click("ultimate/button");
   EXPECT_FALSE(Scene().ultimate.isUlting);
   EXPECT_EQ(RunSave::UltSkill.Get(), "9001^1");
+
+  Scene().ultimate.isUlting = true;
+  Scene().room.Init();
+  EXPECT_FALSE(Scene().ultimate.isUlting);
 }
 
 }  // namespace
