@@ -21,7 +21,10 @@ void BattleLevel::Restore() {
   curBattleExp_ = RunSave::CurBattleExp.Get();
   curBattleLevel = RunSave::CurBattleLevel.Get();
   curBattleLevelOld = RunSave::CurBattleLevelOld.Get();
-  if (const auto* row = BattleLevelSettings::Get(curBattleLevel)) curBattleExpMax_ = row->Exp;
+  // Beyond the table's last level, the bar keeps the last level's length.
+  const auto* row = BattleLevelSettings::Get(curBattleLevel);
+  if (!row && !BattleLevelSettings::GetAll().empty()) row = &BattleLevelSettings::GetAll().back();
+  if (row) curBattleExpMax_ = row->Exp;
   levelBar->SetMaxValue(static_cast<float>(curBattleExpMax_));
   levelBar->SetValue(static_cast<float>(curBattleExp_));
   ShowLevel();

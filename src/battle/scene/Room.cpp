@@ -24,6 +24,7 @@
 #include "battle/scene/RunState.h"
 #include "battle/scene/SkillBag.h"
 #include "battle/scene/Tutorial.h"
+#include "battle/scene/Ultimate.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/FollowCamera.h"
@@ -106,6 +107,7 @@ void Room::ResetScene() {
   mapAttrList.clear();
   isLoadedMap = false;
   copynum = 0;
+  scene_.ultimate.isUlting = false;  // an ultimate cut short must not lock the new room
   if (run.pass == run.GetChapterStartPass()) {
     run.curPlayerAttr->ResetAll();
     run.curPlayerAttr->isResetTempAttr = true;

@@ -1,6 +1,7 @@
 // Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
 #include "battle/scene/Loot.h"
 #include "battle/scene/Ultimate.h"
+#include "engine/ui/Slider.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -90,6 +91,16 @@ TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   EXPECT_EQ(RunSave::CurBattleExp.Get(), 30);
   EXPECT_EQ(RunSave::CurBattleLevel.Get(), 3);
   EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
+}
+
+TEST_F(OffersTest, AtTheTopLevelTheBarKeepsTheLastLength) {
+  RunSave::CurBattleLevel.Set(4);
+  RunSave::CurBattleLevelOld.Set(4);
+  RunSave::CurBattleExp.Set(10);
+  Begin();
+  EXPECT_EQ(Scene().level.levelBar->MaxValue(), 500);
+  EXPECT_FALSE(Scene().level.IsBarFull());
+  EXPECT_FALSE(Shown("LevelWakeUI"));
 }
 
 TEST_F(OffersTest, ARestartShowsTheSameCardsAndNoSecondReRoll) {
@@ -201,12 +212,16 @@ TEST_F(OffersTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
   EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
 }
 
-TEST_F(OffersTest, ADeadHeroKeepsTheUltimate) {
+TEST_F(OffersTest, ADeadHeroKeepsTheUltimateAndANewRoomEndsOneCutShort) {
   BeginWithUltimate(SkillId::kMoonSlash, kSlime);
   Die();
   Click("ultimate/button");
   EXPECT_FALSE(Scene().ultimate.isUlting);
   EXPECT_EQ(RunSave::UltSkill.Get(), "9001^1");
+
+  Scene().ultimate.isUlting = true;
+  Scene().room.Init();
+  EXPECT_FALSE(Scene().ultimate.isUlting);
 }
 
 }  // namespace
