@@ -3,7 +3,9 @@
 #include "MonsterRoom.h"
 #include "battle/ai/GroundAI.h"
 #include "battle/ai/TestAI.h"
+#include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
+#include "engine/physics/Physics.h"
 
 namespace moonleaf::test {
 namespace {
@@ -130,6 +132,42 @@ TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
   };
   EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond));
   EXPECT_GT(highest, 4.2f);
+}
+
+TEST_F(MonsterAITest, TeleportersComeCloserAndReappearInTheOpen) {
+  struct Case {
+    const char* name;
+    Vec2 start;
+    bool ontoHero;
+  };
+  const Player& hero = AddSturdyHero({-4, kStanding});
+  AddBlock({{-0.5f, 0}, {0.5f, 2.5f}});
+  for (const auto& [name, start, ontoHero] :
+       {Case{"tanuki", {4, kStanding}, false}, Case{"snow_maiden", {4, 4}, false},
+        Case{"skull", {4, 4}, true}}) {
+    Monster& monster = Spawn(name, start);
+    int hops = 0;
+    for (int frame = 0; frame < 20 * kFramesPerSecond && hops < 3; ++frame) {
+      const Vec2 before = monster.GetPos();
+      RunFrames(1);
+      if (Distance(monster.GetPos(), before) < 1) continue;
+      ++hops;
+      const Vec2 hopTo = monster.GetPos(), heroAt = hero.GetPos();
+      if (hops == 1) {
+        EXPECT_LT(Distance(hopTo, heroAt), Distance(before, heroAt)) << name;
+      }
+      if (ontoHero) {
+        EXPECT_LT(Distance(hopTo, heroAt), 1e-3) << name;
+      }
+      RunFrames(1);
+      const Bounds body = monster.fsm->Box().Grown(-0.01f);
+      EXPECT_FALSE(Physics::Overlaps(Shape::Box(body), kGround)) << name << " at " << hopTo.x;
+      EXPECT_TRUE(kRoom.Contains(monster.GetPos())) << name;
+    }
+    EXPECT_GT(hops, 0) << name;
+    Hurt(monster, monster.attr->curHp);
+    ASSERT_TRUE(RunUntil([&] { return !monster.Owner().Active(); })) << name;
+  }
 }
 
 TEST_F(MonsterAITest, TheSpiderClimbsBackToItsHeightAfterADrop) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "support/Interface.h"
+#include "support/Run.h"
 
 namespace moonleaf {
 namespace {
@@ -80,6 +83,41 @@ TEST_F(TouchControls, TheShortestPressIsReportedOnceButNotWhileHidden) {
   jump.ShowSelf();
   Press(kOnJump, 1);
   EXPECT_TRUE(jump.isPressDown());
+}
+
+using TouchControlsInBattle = RunFixture;
+
+TEST_F(TouchControlsInBattle, OneFingerRunsTheHeroWhileAnotherMakesItJump) {
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return !Scene().IsCloseControl(); }));
+  Hero().godTime = kMaxFloat;
+  const SceneObject* joystick = World::Find("Joystick");
+  const SceneObject* jumpButton = World::Find("JumpButton");
+  ASSERT_TRUE(joystick && jumpButton);
+  const Vec2 stick = EventSystem::ScreenPointOf(*joystick->Find("ring"));
+  const Vec2 button = EventSystem::ScreenPointOf(*jumpButton);
+  const Vec2 start = Hero().GetPos();
+
+  Press(stick, 0);
+  DragFinger(stick, stick + Vec2{60, 0});
+  RunFrames(20);
+  const Vec2 running = Hero().GetPos();
+  EXPECT_GT(running.x, start.x + 1);
+  Press(button, 1);
+  float top = running.y;
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    top = std::max(top, Hero().GetPos().y);
+  }
+  EXPECT_GT(top, running.y + 1);
+  EXPECT_GT(Hero().GetPos().x, running.x + 1);
+
+  Lift(button, 1);
+  Lift(stick + Vec2{60, 0}, 0);
+  RunFrames(90);
+  const Vec2 rest = Hero().GetPos();
+  RunFrames(30);
+  EXPECT_LT(Distance(Hero().GetPos(), rest), 0.05f);
 }
 
 }  // namespace

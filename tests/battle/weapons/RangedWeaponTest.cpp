@@ -189,6 +189,13 @@ TEST_F(AimRayTest, BouncesOffWallsButNotOffPlatforms) {
   hero.Owner().SetPosition({5, 5});
   RunFrames(1);
   EXPECT_EQ(line.points, followed);
+
+  // A hero right at the muzzle gives no direction to draw in.
+  ray.isStopFollow = false;
+  hero.Owner().SetPosition(gunner.ShootPoint->Position());
+  RunFrames(1);
+  ASSERT_EQ(hero.GetPos(), line.points.at(0));
+  for (const Vec2& point : line.points) EXPECT_TRUE(std::isfinite(point.x + point.y));
 }
 
 }  // namespace
