@@ -2,8 +2,6 @@
 #pragma once
 
 #include <optional>
-
-#include <optional>
 #include <string>
 
 #include "engine/core/Bytes.h"

@@ -9,6 +9,7 @@
 #include "framework/ui/UILuaOutlet.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/UIWindowAsset.h"
+#include "framework/util/RunningTask.h"
 
 namespace moonleaf {
 
@@ -129,7 +130,11 @@ const auto kModule =
         .Method("CallDynamicUI", [](UIModule& ui, Name name, UILoadState::Callback callback,
                                     Varargs args) { ui.CallDynamicUI(name, callback, args); })
         .Method("ReloadWindow",
-                [](UIModule& ui, Name name, Action callback) { ui.ReloadWindow(name, callback); })
+                [](UIModule& ui, Name name, Action callback) -> std::shared_ptr<RunningTask> {
+                  const bool isKnown = ui.IsLoad(name);
+                  const TaskHandle reload = ui.ReloadWindow(name, callback);
+                  return isKnown ? std::make_shared<RunningTask>(reload) : nullptr;
+                })
         .Method("CloseWindow", &UIModule::CloseWindow)
         .Method("CloseAllWindows", &UIModule::CloseAllWindows)
         .Method("DestroyWindow", &UIModule::DestroyWindow)

@@ -1,6 +1,7 @@
 #include "engine/core/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/LuaState.h"
+#include "framework/util/RunningTask.h"
 #include "framework/util/ZAsync.h"
 #include "framework/util/ZAsyncManager.h"
 
@@ -13,11 +14,6 @@ using Chain = ZAsync::Chain;
 struct CCoroutineState : Described {
   bool IsOk = false;
   Value Param;
-};
-
-// A started task in a script's hands.
-struct RunningTask : Described {
-  TaskHandle handle;
 };
 
 // A function without parameters is a plain action; any other is given `next` and `kill`.
@@ -50,9 +46,7 @@ Chain When(ZAsync& chain, const Value& condition, float timeout) {
 }
 
 std::shared_ptr<RunningTask> WaitFinish(ZAsync& chain) {
-  auto task = std::make_shared<RunningTask>();
-  task->handle = chain.WaitFinish();
-  return task;
+  return std::make_shared<RunningTask>(chain.WaitFinish());
 }
 
 const auto kState = Describe<CCoroutineState>("CCoroutineState")

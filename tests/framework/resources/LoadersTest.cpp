@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "device/AndroidAssets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -24,9 +25,24 @@ using test::RunFrames;
 constexpr char kToast[] = "UIPrefab/Toast.prefab";
 constexpr char kAtlas[] = "uiatlas/atlas_common";
 
+// The Java helper over the content folder, as on the desktop, counting what it is asked.
+struct CountingAssets : AndroidAssets {
+  std::string PackagePath() const override { return "/data/app/test/base.apk"; }
+  bool isAssetExists(const std::string& path) const override {
+    ++asked;
+    return IsFile(Application::ContentFolder() / path);
+  }
+  std::optional<Bytes> getAssetBytes(const std::string& path) const override {
+    ++asked;
+    return ReadFile(Application::ContentFolder() / path);
+  }
+  static inline int asked = 0;
+};
+
 class OnPlatform : public testing::TestWithParam<Platform> {};
 
 TEST_P(OnPlatform, AnUpdateWinsAndAMissingFileIsMissing) {
+  AndroidAssets::helper = std::make_unique<CountingAssets>();
   const HeadlessGame game({.platform = GetParam()});
   const std::string texts = "Setting/I18N/en.txt";
   const auto packed = ZBytesLoader::Load(texts, LoaderMode::Async);
@@ -39,11 +55,21 @@ TEST_P(OnPlatform, AnUpdateWinsAndAMissingFileIsMissing) {
   EXPECT_EQ(ZResourceModule::LoadAssetsSync(texts), "newer");
   EXPECT_FALSE(ZResourceModule::IsResourceExist("Setting/absent.csv"));
   EXPECT_TRUE(ZBytesLoader::Load("Setting/absent.csv", LoaderMode::Sync)->IsError());
+
+  // Only Android reads the package, and only through the helper.
+  EXPECT_EQ(CountingAssets::asked > 0, GetParam() == Platform::Android);
+  AndroidAssets::helper.reset();
+  if (GetParam() == Platform::Android) {
+    EXPECT_THAT([] { ZResourceModule::LoadAssetsSync("Setting/Bio.csv"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("Zelkova.Android.jar")));
+  } else {
+    EXPECT_TRUE(ZResourceModule::LoadAssetsSync("Setting/Bio.csv"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, OnPlatform,
                          testing::Values(Platform::Linux, Platform::Android, Platform::IPhone,
-                                         Platform::Windows));
+                                         Platform::Windows, Platform::MacOS));
 
 class Loaders : public testing::Test {
   HeadlessGame game_;

@@ -99,7 +99,9 @@ TEST_F(Windows, AFailedLoadIsMendedByAReloadAndABadScriptHoldsNobodyUp) {
   EXPECT_EQ(Calls("ui:OpenWindow('Late', 1)"), "");
   game_.InstallAsset("ui/Late", "template", kWindow);
   game_.InstallScript("UI/Late", kScript);
-  EXPECT_EQ(Calls("ui:ReloadWindow('Late')"), "Late.OnInit Late.OnOpen(1) ");
+  EXPECT_EQ(Calls("ZAsync.Start():RunTask(ui:ReloadWindow('Late')):Then(function() "
+                  "calls = calls .. 'reloaded' end) assert(ui:ReloadWindow('None') == nil)"),
+            "Late.OnInit Late.OnOpen(1) reloaded");
 
   test::ExpectError("Must have OnInit function - A");
   game_.InstallScript("UI/A", "return {}");

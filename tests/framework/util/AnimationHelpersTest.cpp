@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/script/LuaState.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/SpriteAnimator.h"
 #include "framework/util/Timer.h"
@@ -67,6 +68,29 @@ TEST(SpineUtilTest, CallsBackOnceWhenThatAnimationCompletesOnThatTrack) {
   SpineUtil::ResetAni(skeleton);
   EXPECT_EQ(skeleton.Current(0), nullptr);
   SpineUtil::PlayAni(Ref<SkeletonRenderer>(), "a");
+}
+
+TEST(SpineUtilTest, ScriptsPlayTimersAndSkeletonsLeavingOutWhatTheyNeedNot) {
+  auto& skeleton = SceneObject::Create("body").Add<SkeletonRenderer>();
+  skeleton.SetData(std::make_shared<SkeletonData>(
+      "body", ParseJson(R"({"animations": {"a": {"duration": 1}}})"), nullptr));
+  LuaState lua;
+  lua.Run(R"(
+    counts = { interval = 0, complete = 0, once = 0, animation = 0 }
+    local function count(name) return function() counts[name] = counts[name] + 1 end end
+    SceneObject.Create("counted"):AddComponent("Timer"):Play(0.5, 2, count("interval"), count("complete"))
+    SceneObject.Create("once"):AddComponent("Timer"):Play(1, count("once"))
+    local body = World.Find("body"):GetComponent("SkeletonRenderer")
+    assert(SpineUtil.IsHasAnimation(body, "a") and not SpineUtil.IsHasAnimation(body, "b"))
+    SpineUtil.PlayAni(body, "a", count("animation"))
+  )",
+          "Helpers");
+  RunSeconds(1.75);
+  lua.Run("assert(counts.interval == 2 and counts.complete == 1 and counts.animation == 1)",
+          "Helpers");
+  RunSeconds(0.5);
+  lua.Run("assert(counts.once == 1 and World.Find('counted'):GetComponent('Timer') == nil)",
+          "Helpers");
 }
 
 TEST(SpriteAnimatorTest, StartsAtItsFrameAndWraps) {

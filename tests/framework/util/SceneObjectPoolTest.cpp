@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/Template.h"
+#include "engine/script/LuaState.h"
 #include "framework/util/SceneObjectPoolManager.h"
 #include "support/Frames.h"
 
@@ -33,6 +34,20 @@ TEST_F(Pools, ReuseTheOldestLivingObjectOnce) {
   EXPECT_EQ(manager.CreatSceneObjectPool("empty").Get({}, 0), nullptr);
   manager.Owner().DestroyNow();
   EXPECT_FALSE(pool);
+}
+
+TEST_F(Pools, ServeScripts) {
+  LuaState lua;
+  lua.Run(R"(
+    local manager = World.Find("battle"):GetComponent("SceneObjectPoolManager")
+    local pool = manager:CreatSceneObjectPool("Shot_Pool")
+    assert(pool.poolName == "Shot_Pool" and manager:GetPoolCount() == 1)
+    local shot = manager:GetSceneObject("Shot_Pool", { x = 1.0, y = 2.0 })
+    manager:RemoveSceneObject("Shot_Pool", shot)
+    assert(not shot.active and pool:Get({ x = 0.0, y = 0.0 }) == shot)
+    assert(manager:GetSceneObject("other", { x = 0.0, y = 0.0 }) == nil)
+  )",
+          "Pools");
 }
 
 TEST_F(Pools, KeepEightyOneAndNeverHandOutADoomedObject) {

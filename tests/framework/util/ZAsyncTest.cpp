@@ -91,6 +91,11 @@ TEST(MainThreadCall, AnActionMayFailOrQueueAnother) {
   EXPECT_EQ(trace, "a");
   test::RunFrames(2);
   EXPECT_EQ(trace, "ab");
+
+  LuaState lua;
+  lua.Run("MainThreadCall.SafeCallback(function() queued = true end)", "Queue");
+  test::RunFrames(1);
+  lua.Run("assert(queued)", "Queue");
 }
 
 }  // namespace

@@ -78,6 +78,12 @@ function tests.Objects()
   same(deep.layer, 5)
   local behaviour = deep:AddComponent("ZBehaviour")
   same(ZTool.GetChildComponent(top, "branch/leaf", "Component"), behaviour)
+
+  ZSceneObjectExtensions.SetName(top, "root")
+  ZSceneObjectExtensions.SetActive(behaviour, false)
+  ZSceneObjectExtensions.SetActiveX(nil, true)
+  same({ top.name, deep.active, ZSceneObjectExtensions.IsActive(deep) }, { "root", false, false })
+  same(StringUtil.GetEveryWordNextLineText("run and jump"), "run\nand\njump")
 end
 
 function tests.ALiteralAddressIsAnsweredAtOnce()
