@@ -24,8 +24,12 @@ constexpr float kFieldRestSeconds = 1;
 void GroundAI::Init(Bio& creature) {
   ChooseHeading();
   MonsterAI::Init(creature);
-  JumpFrequency = TableText::ReadRange(creature.config->JumpFrequency);
-  if (JumpFrequency) curJumpCD = Draw(*JumpFrequency);
+  // Unlike other ranges, this one may go on after its first two numbers.
+  const std::vector<float> jumps = TableText::Floats(creature.config->JumpFrequency, '|');
+  if (jumps.size() >= 2) {
+    JumpFrequency = TableText::Range{jumps[0], jumps[1]};
+    curJumpCD = Draw(*JumpFrequency);
+  }
   if (isWall) OpenRoomToFlight(Fsm());
   // In the air a crawler would think itself past a corner, and press into the floor for ever.
   if (isWall && isClimbWallMode && Feel().TouchesNothing()) LeaveWall(true);

@@ -6,6 +6,7 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
 #include "engine/physics/Physics.h"
+#include "support/Tables.h"
 
 namespace moonleaf::test {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(MonsterAITest, ACrawlerLetsGoUnderAPlankAndCrawlsAgainOnLanding) {
   RunSeconds(1);
   EXPECT_LT(crawler.GetPos().x, 4.5f);
   EXPECT_LT(crawler.GetPos().y, 0.3f);
+}
+
+TEST_F(MonsterAITest, AJumperGoesByTheFirstTwoNumbersOfItsRow) {
+  SetTable<BioSettings>(
+      {"Id", "Name", "BioType", "Hp", "MoveMode", "JumpFrequency"},
+      {{"1", "Player", "0", "500", "0", "0"}, {"20010", "frog", "1", "100", "0", "0.5|1|30"}});
+  AddSturdyHero({-5, kStanding});
+  const Monster& frog = Spawn("frog", {3, kStanding});
+  EXPECT_TRUE(RunUntil([&] { return frog.GetPos().y > kStanding + 0.3f; }, 2 * kFramesPerSecond));
 }
 
 TEST_F(MonsterAITest, OnlyAMonsterThatNeedsNoSightAttacksThroughAWall) {

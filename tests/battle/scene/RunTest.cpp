@@ -14,8 +14,11 @@
 #include "battle/scene/MapChoice.h"
 #include "battle/scene/PathGraph.h"
 #include "battle/world/DropCoin.h"
+#include "engine/assets/Archive.h"
+#include "engine/core/Json.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "framework/resources/ZResourceModule.h"
 #include "support/LogWatch.h"
 #include "support/Tables.h"
 
@@ -251,6 +254,35 @@ TEST_F(RunTest, TheBossIsIntroducedBeforeItAppears) {
   EXPECT_TRUE(World::Find("bossBar"));
   ClearRoom();
   EXPECT_FALSE(World::Find("bossBar"));
+}
+
+// The game's first room without its waves of monsters and without the wall before its portal.
+void InstallBareRoom() {
+  const std::string bundle = *ZResourceModule::GetAbFullPath("map/bamboo/map1_1");
+  const Value room = ParseJson(Archive(bundle).Read("Map1_1.template"));
+  const Value bare = ParseJson(R"({
+    "children": {
+      "scenes_airwall": null,
+      "bio": { "components": { "BioWave": null }, "children": { "MonsterParent": { "children": null } } }
+    }
+  })");
+  HeadlessGame::InstallAsset("Map/bamboo/Map1_1", "template", ToJson(Merged(room, bare)));
+}
+
+TEST_F(RunTest, AMapWithoutWavesOrAWallStillStartsAndOpens) {
+  SetRooms("1-1#1");
+  InstallBareRoom();
+  Enter();
+  ASSERT_TRUE(Scene().room.isLoadedMap);
+  EXPECT_FALSE(Scene().room.bioWave);
+  EXPECT_FALSE(Scene().room.map->Find("scenes_airwall"));
+  ASSERT_TRUE(RunUntil([] { return Scene().room.isPassClear; }));
+  EXPECT_TRUE(Scene().room.map->Find("outdoor/chuansongmen")->Active());
+  const int pass = Scene().run.pass;
+  const Ref<SceneObject> left = Scene().room.map;
+  StepIntoPortal();
+  ASSERT_TRUE(RunUntil([left] { return !left && Scene().room.isPassClear; }));
+  EXPECT_EQ(Scene().run.pass, pass + 1);
 }
 
 TEST_F(RunTest, AChapterWithoutRowsIsAnErrorAndNoCrash) {
