@@ -35,9 +35,11 @@ class AudioTest : public testing::Test {
     std::vector<short> samples(raw.size() / sizeof(short));
     std::memcpy(samples.data(), raw.data(), raw.size());
     const auto isSilent = [](short sample) { return sample < 1000; };
+    // Closing the card may write a silent buffer after the sound: only what lies between counts.
     const auto start = std::ranges::find_if_not(samples, isSilent);
-    EXPECT_GT(samples.end() - start, seconds * kSampleRate * 2);
-    return std::count_if(start, samples.end(), isSilent);
+    const auto end = std::find_if_not(samples.rbegin(), samples.rend(), isSilent).base();
+    EXPECT_GT(end - start, seconds * kSampleRate * 2);
+    return std::count_if(start, end, isSilent);
   }
 
   TempFolder folder;
