@@ -124,7 +124,7 @@ constexpr Reference kReferences[] = {
     {"Equipment", "BasicAttribute", Cell::Entries, Target::Row, "AttrType"},
     {"MusicEffect", "Music", Cell::One, Target::Sound, ""},
     {"Ninjutsu", "FrontId", Cell::One, Target::Row, "Ninjutsu"},
-    {"Ninjutsu", "CoverId", Cell::One, Target::Row, "Ninjutsu"},
+    {"Ninjutsu", "CoverId", Cell::Commas, Target::Row, "Ninjutsu"},
     {"Ninjutsu", "Condition", Cell::One, Target::Row, "NinjutsuConditions", "1"},
     {"Ninjutsu", "effect", Cell::Entries, Target::Row, "AttrType"},
     {"Ninjutsu", "Icon", Cell::One, Target::File, "Icon/skill/{}.svg"},
