@@ -34,6 +34,10 @@ TEST(Audit, RefusesContentThatLacksWhatTheGameAsksFor) {
   const Case cases[] = {
       {{{"gameother/shadow.prefab.json", std::nullopt}}, "gameother/shadow", "loads it"},
       {{{"Sounds/clearance.sox", std::nullopt}}, "MusicEffect.csv", "names clearance"},
+      {{{"Battle/_guide.prefab.json",
+         Replace(Original("Battle/_guide.prefab.json"), "\"bigHand\"", "\"bigFinger\"")}},
+       "GameScene.scene.json",
+       "no NoviceUI/bigHand"},
       {{{"Setting/MusicEffect.csv",
          Replace(Original("Setting/MusicEffect.csv"), "\nportalAppear\t", "\nportalShown\t")}},
        "MusicEffect.csv",

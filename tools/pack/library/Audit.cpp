@@ -91,6 +91,48 @@ constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_app
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
 
+// Objects that the code finds by name below a template's object. Each name of a path is any
+// descendant of the one before.
+struct NamedChildren {
+  std::string_view source;
+  std::string_view owner;  // empty for the root
+  std::vector<std::string_view> children;
+};
+
+const NamedChildren kNamedChildren[] = {
+    {"Scene/GameScene/GameScene.scene.json", "PauseUI", {"buttom/Home"}},
+    {"Scene/GameScene/GameScene.scene.json", "PauseCoolUI", {"num"}},
+    {"Scene/GameScene/GameScene.scene.json",
+     "ReviveUI",
+     {"panel/ring", "panel/num", "panel/BtnGroup/free", "panel/BtnGroup/buy",
+      "panel/BtnGroup/reviveCoin"}},
+    {"Scene/GameScene/GameScene.scene.json",
+     "WakeUI",
+     {"layout/Content", "layout/btnGroup/look", "layout/btnGroup/change"}},
+    {"Scene/GameScene/GameScene.scene.json",
+     "LevelWakeUI",
+     {"layout/Content", "layout/btnGroup/look", "layout/btnGroup/change", "layout/title/bg/Text"}},
+    {"Scene/GameScene/GameScene.scene.json",
+     "HealthUI",
+     {"layout/Content", "layout/btnGroup", "CureItem/title", "CureItem/dsc"}},
+    {"Scene/GameScene/GameScene.scene.json",
+     "ResultUI",
+     {"UI1/scaleAni/Win", "UI1/scaleAni/Lost/num", "UI1/scaleAni/arean/buff",
+      "UI1/scaleAni/new/Text", "UI1/scaleAni/Image/info", "UI1/mid", "particleLayer"}},
+    {"Scene/GameScene/GameScene.scene.json", "NoviceUI", {"mask", "title", "tip", "bigHand"}},
+    {"Scene/GameScene/GameScene.scene.json", "NoviceResultUI", {"UI1/scaleAni", "particleLayer"}},
+    {"Scene/GameScene/GameScene.scene.json", "BossUI", {"boss", "scaleAni"}},
+    {"Scene/GameScene/GameScene.scene.json", "ChapterAndPassBar", {"Chapter"}},
+    {"Battle/BigSkillItem.prefab.json", "", {"scaleAni/board"}},
+    {"UIPrefab/Toast.prefab.json", "", {"Image/Title", "Image/Dsc"}},
+    {"ui/MsgBox.prefab.json",
+     "",
+     {"txtTitle", "txtContent", "txtCountDown", "EmptyImage", "btnOk/Text", "btnCancel/Text"}},
+    {"ui/Loading.prefab.json",
+     "",
+     {"progress", "txt_tips", "txt_progress", "img_title", "img_darts"}},
+};
+
 // What fills a cell that refers elsewhere. "0", "none" and an empty cell refer to nothing.
 enum class Cell {
   One,      // a single value
@@ -193,11 +235,22 @@ void ForEachObject(const Value& object, const std::function<void(const Value&)>&
   for (const ValueEntry& child : object["children"].AsMap()) ForEachObject(child.value, visit);
 }
 
+std::string NameOf(std::string_view key) { return Split(key, '#').front(); }
+
+// The first object below `object` that has the name, at any depth.
+std::optional<Value> FindBelow(const Value& object, std::string_view name) {
+  for (const ValueEntry& child : object["children"].AsMap()) {
+    if (NameOf(child.key.AsString()) == name) return child.value;
+    if (auto found = FindBelow(child.value, name)) return found;
+  }
+  return std::nullopt;
+}
+
 // Visits the components of a class, such as those under `SkeletonRenderer#2`.
 void ForEachComponent(const Value& object, std::string_view type,
                       const std::function<void(const Value&)>& visit) {
   for (const ValueEntry& component : object["components"].AsMap()) {
-    if (Split(component.key.AsString(), '#').front() == type) visit(component.value);
+    if (NameOf(component.key.AsString()) == type) visit(component.value);
   }
 }
 
@@ -215,6 +268,7 @@ class Auditor {
     CheckReferences();
     CheckItemIcons();
     CheckSounds();
+    CheckNamedChildren();
     CheckAnimations();
     CheckTexts();
     return std::move(errors_);
@@ -334,6 +388,42 @@ class Auditor {
     for (std::string_view key : kSoundKeys) {
       if (!effects->keys.contains(key)) {
         Blame("Setting/MusicEffect.csv", "the game plays {}, which is no row", key);
+      }
+    }
+  }
+
+  void CheckNamedChildren() {
+    std::map<std::string, Value> flat;
+    for (const NamedChildren& named : kNamedChildren) {
+      const std::string source(named.source);
+      if (!Has(source)) continue;
+      if (!flat.contains(source))
+        flat[source] = FlatTemplate(sources_, ParseJson(sources_.Read(source)));
+      const std::optional<Value> owner =
+          named.owner.empty() ? flat[source] : FindBelow(flat[source], named.owner);
+      if (!owner) {
+        Blame(source, "has no {}, which the game looks for", named.owner);
+        continue;
+      }
+      for (std::string_view path : named.children) {
+        std::optional<Value> object = owner;
+        for (const std::string& name : Split(path, '/')) {
+          if (object) object = FindBelow(*object, name);
+        }
+        if (!object) Blame(source, "has no {}/{}, which the game looks for", named.owner, path);
+      }
+    }
+    CheckCreatureBodies();
+  }
+
+  // A creature turns round by its child `Filp`.
+  void CheckCreatureBodies() {
+    const Table* bios = TableOf("Bio");
+    if (!bios) return;
+    for (const auto& row : bios->rows) {
+      const std::string path = "Monster/" + row.at(1) + ".prefab.json";
+      if (Has(path) && !FindBelow(FlatTemplate(sources_, ParseJson(sources_.Read(path))), "Filp")) {
+        Blame(path, "has no Filp, which holds the body");
       }
     }
   }
