@@ -33,6 +33,9 @@ TEST(Audit, RefusesContentThatLacksWhatTheGameAsksFor) {
 
   const Case cases[] = {
       {{{"gameother/shadow.prefab.json", std::nullopt}}, "gameother/shadow", "loads it"},
+      {{{"GameOther/UIMonster/snow_maiden.prefab.json", std::nullopt}},
+       "UIMonster/snow_maiden",
+       "loads it"},
       {{{"Sounds/clearance.sox", std::nullopt}}, "MusicEffect.csv", "names clearance"},
       {{{"Battle/_guide.prefab.json",
          Replace(Original("Battle/_guide.prefab.json"), "\"bigHand\"", "\"bigFinger\"")}},

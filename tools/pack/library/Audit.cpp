@@ -90,6 +90,7 @@ constexpr std::string_view kHeroWeapons[] = {"", "_nu", "_gong"};
 constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_appearance4"};
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
+constexpr std::string_view kBossType = "2";        // of Bio
 
 // Objects that the code finds by name below a template's object. Each name of a path is any
 // descendant of the one before.
@@ -159,6 +160,7 @@ constexpr Reference kReferences[] = {
     {"Bio", "Attributes", Cell::Entries, Target::Row, "AttrType"},
     {"Bio", "Name", Cell::One, Target::File, "Monster/{}.prefab.json"},
     {"Bio", "DeathMusic", Cell::One, Target::Sound, ""},
+    {"Bullet", "BulletName", Cell::One, Target::File, "gameother/bullet/{}.prefab.json"},
     {"Bullet", "AttackSound", Cell::One, Target::Sound, ""},
     {"Bullet", "HitSound", Cell::One, Target::Sound, ""},
     {"Bullet", "HitWallSound", Cell::One, Target::Sound, ""},
@@ -416,14 +418,18 @@ class Auditor {
     CheckCreatureBodies();
   }
 
-  // A creature turns round by its child `Filp`.
+  // A creature turns round by its child `Filp`, and a boss shows its portrait when it comes.
   void CheckCreatureBodies() {
     const Table* bios = TableOf("Bio");
     if (!bios) return;
+    const int type = bios->Column("BioType");
     for (const auto& row : bios->rows) {
       const std::string path = "Monster/" + row.at(1) + ".prefab.json";
       if (Has(path) && !FindBelow(FlatTemplate(sources_, ParseJson(sources_.Read(path))), "Filp")) {
         Blame(path, "has no Filp, which holds the body");
+      }
+      if (type >= 0 && row.at(type) == kBossType) {
+        Need(fmt::format("GameOther/UIMonster/{}.prefab.json", row.at(1)));
       }
     }
   }
