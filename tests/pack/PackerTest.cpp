@@ -57,7 +57,7 @@ class PackerTest : public testing::Test {
   }
 
   test::TempFolder folder_;
-  pack::Options options_{.source = folder_ / "source", .out = folder_ / "out"};
+  pack::Options options_{.source = folder_ / "source", .out = folder_ / "out", .isGame = false};
 };
 
 TEST_F(PackerTest, NamesLeadToTheAssetsOfDependencies) {

@@ -41,7 +41,7 @@ class TiledMapTest : public testing::Test {
   }
 
   test::TempFolder folder_;
-  pack::Options options_{.source = folder_ / "source", .out = folder_ / "out"};
+  pack::Options options_{.source = folder_ / "source", .out = folder_ / "out", .isGame = false};
 };
 
 TEST_F(TiledMapTest, PlacesSizesAndChangesItsObjects) {

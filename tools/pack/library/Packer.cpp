@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Audit.h"
 #include "Linker.h"
 #include "Release.h"
 #include "kinds/Kinds.h"
@@ -26,6 +27,7 @@ Report PackOrThrow(const Options& options) {
   Cache cache(options.cache.empty() ? options.out / ".pack/cache" : options.cache);
   Project project(options, sources, cache);
   PackSources(project);
+  if (options.isGame && project.errors.empty()) project.errors = Audit(sources);
   // With a source missing, linking would only blame those that refer to it.
   const LinkedBundles linked = project.errors.empty() ? Link(project) : LinkedBundles{};
   Report report{.errors = project.errors, .rendered = cache.Misses()};

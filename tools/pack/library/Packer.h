@@ -16,6 +16,8 @@ struct Options {
   Path cache;  // Keeps what is slow to make. By default it lies in `out`.
   std::string keyText{kTableKeyText};
   std::string vectorText{kTableVectorText};
+  // The source is the whole game's content, which must hold all that the code asks for by name.
+  bool isGame = true;
 };
 
 struct Report {
