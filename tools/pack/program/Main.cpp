@@ -17,7 +17,11 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app.add_option("--key", options.keyText, "The tables' cipher key, four characters");
   app.add_option("--vector", options.vectorText, "The tables' cipher vector, four characters");
+  bool isPartial = false;
+  app.add_flag("--partial", isPartial,
+               "Not the whole game: skip the check that all that the game looks up is there");
   CLI11_PARSE(app, argc, argv);
+  options.isGame = !isPartial;
 
   const moonleaf::pack::Report report = moonleaf::pack::Pack(options);
   for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
