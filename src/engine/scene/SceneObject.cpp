@@ -171,10 +171,14 @@ Component& SceneObject::Add(std::unique_ptr<Component> component) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  if (component->watchesMoves_) moveWatchers_.push_back(component.get());
   return *components_.emplace_back(std::move(component));
 }
 
-void SceneObject::Release(Component& component) { World::Bury(TakeOut(components_, component)); }
+void SceneObject::Release(Component& component) {
+  std::erase(moveWatchers_, &component);
+  World::Bury(TakeOut(components_, component));
+}
 
 void SceneObject::ThrowLacking(const std::type_info& type) const {
   throw std::runtime_error(fmt::format("{} has no {}", Path(), ClassInfo::Of(type).Name()));
