@@ -36,6 +36,14 @@ local function plankSeenFrom(start)
   return { left = x(PLANK.left), right = x(PLANK.right), top = top }
 end
 
+local function worldScale(object)
+  local scale = 1
+  while object do
+    scale, object = scale * object.localScale.x, object.parent
+  end
+  return scale
+end
+
 local function isOn(plank, place)
   return place.x > plank.left and place.x < plank.right
     and math.abs(place.y - plank.top - STANDING) < 0.05
@@ -77,8 +85,11 @@ local function fight(weapon)
     local aim = drive.battle().target
     return aim and aim.isSeen and aim
   end)
-  drive.wait(function() return drive.find("SubNormalVal") or drive.find("SubCritVal") end)
+  local number = drive.wait(function()
+    return drive.find("SubNormalVal") or drive.find("SubCritVal")
+  end)
   drive.frames(12)
+  assert(worldScale(number) > 0.3, "the damage number is too small to read")
   picture(weapon)
   drive.wait(function() return drive.battle().monsters < start.monsters end, MOST_FRAMES)
   print(("weapon=%s aimed=%.1f,%.1f damage=%d"):format(
