@@ -15,14 +15,15 @@ namespace {
 
 int LivingMonsters(const Room& room) {
   return static_cast<int>(std::ranges::count_if(
-      room.curMonsterList, [](const Ref<Monster>& monster) { return monster && !monster->isDead; }));
+      room.curMonsterList,
+      [](const Ref<Monster>& monster) { return monster && !monster->isDead; }));
 }
 
 // Where the hero aims, and whether it sees that spot; nil while it aims at nothing.
 Value TargetOf(const Player& hero) {
   if (!hero.target) return {};
-  return Value(ValueMap{{"place", ToValue(hero.target->GetPos())},
-                        {"isSeen", ToValue(hero.visibleTarget)}});
+  return Value(
+      ValueMap{{"place", ToValue(hero.target->GetPos())}, {"isSeen", ToValue(hero.visibleTarget)}});
 }
 
 }  // namespace
