@@ -12,11 +12,13 @@
 namespace moonleaf {
 namespace {
 
+// From the back, where those about to go have been put.
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-  const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
+  const auto found =
+      std::ranges::find(owners.rbegin(), owners.rend(), &item, &std::unique_ptr<T>::get);
   std::unique_ptr<T> taken = std::move(*found);
-  owners.erase(found);
+  owners.erase(std::next(found).base());
   return taken;
 }
 
