@@ -1,6 +1,7 @@
 #include "driver/BattleWatch.h"
 
 #include "battle/combat/AttrTypeGroup.h"
+#include "battle/creature/Monster.h"
 #include "battle/creature/Player.h"
 #include "battle/globals/Globals.h"
 #include "battle/scene/Results.h"
@@ -10,6 +11,22 @@
 #include "engine/scene/SceneObject.h"
 
 namespace moonleaf::test {
+namespace {
+
+int LivingMonsters(const Room& room) {
+  return static_cast<int>(std::ranges::count_if(
+      room.curMonsterList,
+      [](const Ref<Monster>& monster) { return monster && !monster->isDead; }));
+}
+
+// Where the hero aims, and whether it sees that spot; nil while it aims at nothing.
+Value TargetOf(const Player& hero) {
+  if (!hero.target) return {};
+  return Value(
+      ValueMap{{"place", ToValue(hero.target->GetPos())}, {"isSeen", ToValue(hero.visibleTarget)}});
+}
+
+}  // namespace
 
 void BattleWatch::Watch() {
   if (Globals::gameScene != scene_) *this = {};
@@ -29,6 +46,8 @@ Value BattleWatch::Report() const {
       {"place", ToValue(room.curPlayer->GetPos())},
       {"health", ToValue(RoundToInt(health_))},
       {"damage", ToValue(RoundToInt(damage_))},
+      {"monsters", ToValue(LivingMonsters(room))},
+      {"target", TargetOf(*room.curPlayer)},
       {"isDead", ToValue(room.curPlayer->isDead)},
       {"isCleared", ToValue(room.isPassClear)},
       {"isLeaving", ToValue(room.curPlayer->isOpenDooring)},

@@ -12,11 +12,13 @@
 namespace moonleaf {
 namespace {
 
+// From the back, where those about to go have been put.
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-  const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
+  const auto found =
+      std::ranges::find(owners.rbegin(), owners.rend(), &item, &std::unique_ptr<T>::get);
   std::unique_ptr<T> taken = std::move(*found);
-  owners.erase(found);
+  owners.erase(std::next(found).base());
   return taken;
 }
 
@@ -171,10 +173,14 @@ Component& SceneObject::Add(std::unique_ptr<Component> component) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  if (component->watchesMoves_) moveWatchers_.push_back(component.get());
   return *components_.emplace_back(std::move(component));
 }
 
-void SceneObject::Release(Component& component) { World::Bury(TakeOut(components_, component)); }
+void SceneObject::Release(Component& component) {
+  std::erase(moveWatchers_, &component);
+  World::Bury(TakeOut(components_, component));
+}
 
 void SceneObject::ThrowLacking(const std::type_info& type) const {
   throw std::runtime_error(fmt::format("{} has no {}", Path(), ClassInfo::Of(type).Name()));

@@ -194,6 +194,7 @@ class SceneObject final : public Object {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> moveWatchers_;  // those that still want OnMoved, kept apart to be quick
   Vec2 drawOffset_;
   std::string name_;
   std::string tag_;

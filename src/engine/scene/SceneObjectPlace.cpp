@@ -61,9 +61,11 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() {
-  for (const auto& component : components_) {
-    if (component->watchesMoves_ && component->running_) component->OnMoved();
+  for (std::size_t i = 0; i < moveWatchers_.size(); ++i) {
+    if (moveWatchers_[i]->running_) moveWatchers_[i]->OnMoved();
   }
+  std::erase_if(moveWatchers_,
+                [](const Component* component) { return !component->watchesMoves_; });
 }
 
 }  // namespace moonleaf

@@ -1,5 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
@@ -113,8 +116,24 @@ void World::Bury(std::unique_ptr<Object> destroyed) {
   All().buried.push_back(std::move(destroyed));
 }
 
+void World::LineUpLeavers(const std::vector<SceneObject*>& leavers) {
+  const std::unordered_set<const SceneObject*> leaving(leavers.begin(), leavers.end());
+  std::unordered_set<SceneObject*> parents;
+  for (const SceneObject* leaver : leavers) parents.insert(leaver->parent_);
+  for (SceneObject* parent : parents) {
+    std::ranges::stable_partition(
+        parent->children_, [&](const auto& child) { return !leaving.contains(child.get()); });
+  }
+}
+
 void World::Sweep() {
   auto& [doomed, buried] = All();
+  std::vector<SceneObject*> leavers;
+  for (const Doomed& entry : doomed) {
+    auto* object = dynamic_cast<SceneObject*>(entry.target.Get());
+    if (object && object->parent_ && entry.time <= Time::Now()) leavers.push_back(object);
+  }
+  if (leavers.size() > 1) LineUpLeavers(leavers);
   for (std::size_t i = 0; i < doomed.size(); ++i) {
     if (doomed[i].time > Time::Now()) continue;
     Object* target = std::exchange(doomed[i].target, nullptr).Get();

@@ -40,6 +40,8 @@ class World {
   static SceneObject& Insert(std::unique_ptr<SceneObject> object, SceneObject* parent);
   static void DestroyLater(Object& objectOrComponent, float delay);
   static void Bury(std::unique_ptr<Object> destroyed);
+  // Puts the objects that are about to go behind their siblings, where leaving costs nothing.
+  static void LineUpLeavers(const std::vector<SceneObject*>& leavers);
 };
 
 }  // namespace moonleaf

@@ -85,6 +85,18 @@ TEST(Scene, DelayedDestructionFollowsGameTime) {
   EXPECT_FALSE(object);
 }
 
+TEST(Scene, SiblingsThatGoTogetherLeaveTheOthersInOrder) {
+  SceneObject& parent = SceneObject::Create("parent");
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) SceneObject::Create(name, &parent);
+  parent.Find("d")->Destroy();
+  parent.Find("a")->Destroy();
+  parent.Find("e")->Destroy(1);
+  test::RunFrames(1);
+  std::vector<std::string> names;
+  for (const SceneObject* child : parent.Children()) names.push_back(child->Name());
+  EXPECT_THAT(names, ElementsAre("b", "c", "e", "f"));
+}
+
 TEST(Scene, ReparentingKeepsTheChosenPlace) {
   SceneObject& parent = SceneObject::Create("parent");
   parent.SetPosition({10, 0});

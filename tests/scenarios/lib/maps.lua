@@ -35,7 +35,8 @@ function maps.ofChapter(chapter, isElite)
   return list
 end
 
-local function enter(map, options)
+-- Opens a battle in the map, as the room that `map` names; `options` as for maps.play.
+function maps.enter(map, options)
   Globals.ClearGameSceneHistory(true)
   Globals.playMode = options.elite and Mode.Elite or Mode.Chapter
   Globals.SetGamePlayMode(Globals.playMode)
@@ -60,7 +61,7 @@ end
 -- From the menu and back to it. `options` may have `elite`, `immortal` and `strong`. Prints a
 -- line of figures, and gives "portal", "died" or "stuck".
 function maps.play(map, options)
-  local battle, frames = enter(map, options), 0
+  local battle, frames = maps.enter(map, options), 0
   drive.autoplay(true)
   while frames < MOST_FRAMES and not outcomeOf(battle) do
     drive.frames(1)
