@@ -1,0 +1,88 @@
+-- Usage: restarted.lua chapter|elite|arena
+-- A run that may be killed at any moment, and is started again in the same data folder until it has
+-- ended; then it prints "checked". A killed run must resume in the room that it saved. The ledger
+-- of what the account had before and what the battle has reported or spent since is kept in the
+-- store, written in the frames that change the account, so that it is never more or less than the
+-- account has committed.
+local menus = require("lib.menus")
+local runs = require("lib.runs")
+
+local STRONG_LEVEL = 150
+local ARENA_ROOMS = 10
+local HEALTH_PERCENT, ATTACK_PERCENT = 102, 206
+local REVIVE_CONFIG = 10
+local LEDGER = "test.ledger"
+
+local mode, chapter = assert(arg[1], "which mode?"), 1
+menus.setUpAccount({ level = STRONG_LEVEL, chapters = { 10, 10, 10 } })
+local Rules, Runs, Session = import("Game/Rules"), import("Game/Runs"), import("Net/Session")
+local json = require("rapidjson")
+
+-- The ledger's counts are by item, with the numbers as texts: JSON would take them for a list.
+local function byText(counts)
+  local texts = {}
+  for item, count in pairs(counts) do texts[tostring(item)] = count end
+  return texts
+end
+
+local function byItem(texts)
+  local counts = {}
+  for item, count in pairs(texts) do counts[tonumber(item)] = count end
+  return counts
+end
+
+if not Store.HasKey(LEDGER) then
+  local fresh = { before = byText(menus.holdings()), reports = {}, spent = {} }
+  Store.SetString(LEDGER, json.encode(fresh))
+end
+local ledger = json.decode(Store.GetString(LEDGER))
+local function keep() Store.SetString(LEDGER, json.encode(ledger)) end
+
+local function recordSpending()
+  local prices, request = ComConfigSettings.Get(REVIVE_CONFIG), Session.request
+  local function pay(item, price)
+    ledger.spent[tostring(item)] = (ledger.spent[tostring(item)] or 0) + price
+    keep()
+  end
+  function Session.request(name, fields, onAnswer)
+    if fields.payment == Rules.Payment.Jade then pay(Rules.Item.Jade, prices.Param2) end
+    if fields.payment == Rules.Payment.ReviveCoin then pay(Rules.Item.ReviveCoin, prices.Param3) end
+    request(name, fields, onAnswer)
+  end
+end
+
+local function recordReports()
+  for _, callback in ipairs({ "chapterOver", "arenaFightOver" }) do
+    local original = Globals[callback]
+    Globals[callback] = function(ending, room, items, ...)
+      ledger.reports[#ledger.reports + 1] = { ending = ending, items = items }
+      keep()
+      original(ending, room, items, ...)
+    end
+  end
+end
+
+local function weakenInTime(battle)
+  if mode ~= "arena" or battle.room <= ARENA_ROOMS then return end
+  Globals.InitAttrExt()
+  Globals.AddAttrExt(HEALTH_PERCENT, -0.9, "test")
+  Globals.AddAttrExt(ATTACK_PERCENT, -0.5, "test")
+end
+
+recordSpending()
+recordReports()
+if #ledger.reports == 0 then
+  local saved = Runs.saved()
+  if menus.enter(mode, chapter) then
+    local room = drive.wait(drive.battle).room
+    assert(room == saved.room, ("the run saved in room %d resumes in %d"):format(saved.room, room))
+  end
+  runs.playToResult(weakenInTime)
+  runs.leaveResult()
+end
+
+menus.awaitMenu()
+assert(#ledger.reports == 1, ("the run is reported %d times"):format(#ledger.reports))
+menus.assertGranted(byItem(ledger.before), ledger.reports, byItem(ledger.spent))
+assert(not drive.find("Main/continue"), "the finished run is still on offer")
+print("checked")
