@@ -22,11 +22,11 @@ for ((run = 0; killed < kills; ++run)); do
     status=0
     # The shell would tell of each kill.
     { timeout -s KILL "$(moment)" "$drive" --data "$data" --seed $((run + 1)) "$scenario" "$mode" \
-      >"$work/output" 2>&1 || status=$?; } 2>/dev/null
+      >>"$data.output" 2>&1 || status=$?; } 2>/dev/null
     ((status != 137)) || ((++killed))
   done
-  if ((status != 0)) || ! grep -qx checked "$work/output"; then
-    tail -n 20 "$work/output"
+  if ((status != 0)) || ! grep -qx checked "$data.output"; then
+    grep -v headLine "$data.output" | tail -n 20
     echo "the $mode run $run has failed after $killed kills"
     exit 1
   fi

@@ -76,6 +76,7 @@ if #ledger.reports == 0 then
   if menus.enter(mode, chapter) then
     local room = drive.wait(drive.battle).room
     assert(room == saved.room, ("the run saved in room %d resumes in %d"):format(saved.room, room))
+    print("resumed in room " .. room)
   end
   runs.playToResult(weakenInTime)
   runs.leaveResult()
