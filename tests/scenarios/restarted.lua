@@ -62,20 +62,33 @@ local function recordReports()
   end
 end
 
+-- The arena ends only with the hero, who grows stronger with every room.
 local function weakenInTime(battle)
   if mode ~= "arena" or battle.room <= ARENA_ROOMS then return end
+  local past = (battle.room - ARENA_ROOMS) / ARENA_ROOMS
   Globals.InitAttrExt()
-  Globals.AddAttrExt(HEALTH_PERCENT, -0.9, "test")
-  Globals.AddAttrExt(ATTACK_PERCENT, -0.5, "test")
+  Globals.AddAttrExt(HEALTH_PERCENT, -math.min(0.9 + 0.09 * past, 0.99), "test")
+  Globals.AddAttrExt(ATTACK_PERCENT, -math.min(0.5 + 0.4 * past, 0.9), "test")
+end
+
+-- What the run holds that resuming it must neither lose nor add to.
+local KEPT = { "SkillBag", "NoodlesBag", "UltSkill", "DropTemp" }
+local KEPT_COUNTS = { "ReviveNum", "DropCoin", "CurBattleExp", "CurBattleLevel" }
+local function heldByRun()
+  local held = {}
+  for _, key in ipairs(KEPT) do held[#held + 1] = key .. "=" .. Store.GetString(key) end
+  for _, key in ipairs(KEPT_COUNTS) do held[#held + 1] = key .. "=" .. Store.GetInt(key) end
+  return table.concat(held, " ")
 end
 
 recordSpending()
 recordReports()
 if #ledger.reports == 0 then
-  local saved = Runs.saved()
+  local saved, held = Runs.saved(), heldByRun()
   if menus.enter(mode, chapter) then
     local room = drive.wait(drive.battle).room
     assert(room == saved.room, ("the run saved in room %d resumes in %d"):format(saved.room, room))
+    assert(heldByRun() == held, ("the run held %s, and resumed with %s"):format(held, heldByRun()))
     print("resumed in room " .. room)
   end
   runs.playToResult(weakenInTime)
