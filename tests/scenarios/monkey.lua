@@ -14,13 +14,19 @@ menus.setUpAccount({
   level = 30, chapters = { 10, 3 }, items = { [102] = 5000, [103] = 300, [107] = 5 },
 })
 
+local function topOf(object)
+  while object.parent do object = object.parent end
+  return object
+end
+
+-- The menus, the stand-ins for advertisements and stores, and the battle.
 local function roots()
-  local found = { drive.find("UIRoot") }
+  local found, seen = {}, {}
   local scene = Globals.gameScene
-  if scene then
-    local top = scene.owner
-    while top.parent do top = top.parent end
-    if top ~= found[1] then found[#found + 1] = top end
+  local candidates = { drive.find("UIRoot"), drive.find("StandIn"), scene and scene.owner }
+  for i = 1, 3 do
+    local top = candidates[i] and topOf(candidates[i])
+    if top and not seen[top] then found[#found + 1], seen[top] = top, true end
   end
   return found
 end
