@@ -27,7 +27,8 @@ for ((run = 0; killed < kills; ++run)); do
   done
   if ((status != 0)) || ! grep -qx checked "$data.output"; then
     grep -v headLine "$data.output" | tail -n 20
-    echo "the $mode run $run has failed after $killed kills"
+    trap - EXIT
+    echo "the $mode run $run has failed after $killed kills; its data folder is $data"
     exit 1
   fi
   echo "$mode run $run: checked after $(ls "$data"/log_*.log | wc -l) launches"

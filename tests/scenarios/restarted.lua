@@ -32,7 +32,7 @@ local function byItem(texts)
 end
 
 if not Store.HasKey(LEDGER) then
-  local fresh = { before = byText(menus.holdings()), reports = {}, spent = {} }
+  local fresh = { before = byText(menus.holdings()), reports = json.array(), spent = {} }
   Store.SetString(LEDGER, json.encode(fresh))
 end
 local ledger = json.decode(Store.GetString(LEDGER))
