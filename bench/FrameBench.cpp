@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kChapter = 3;
 // Frames either side of a change of room: the new map loads 0.5 s after the portal.
-constexpr int kAroundChange = 40;
+constexpr std::size_t kAroundChange = 40;
 
 struct Timings {
   std::vector<double> frames;        // milliseconds
@@ -33,27 +33,45 @@ Timings Play(int rooms) {
   return timings;
 }
 
+// Frames away from the changes of room, whose loading has a mark of its own.
+std::vector<double> PlayingFrames(const Timings& timings) {
+  std::vector<bool> isChanging(timings.frames.size());
+  for (const std::size_t change : timings.changes) {
+    const std::size_t from = change < kAroundChange ? 0 : change - kAroundChange;
+    const std::size_t to = std::min(timings.frames.size(), change + kAroundChange + 1);
+    std::fill(isChanging.begin() + from, isChanging.begin() + to, true);
+  }
+  std::vector<double> playing;
+  for (std::size_t i = 0; i < timings.frames.size(); ++i) {
+    if (!isChanging[i]) playing.push_back(timings.frames[i]);
+  }
+  return playing;
+}
+
+double P999(std::vector<double> frames) {
+  std::ranges::sort(frames);
+  return frames.empty() ? 0 : frames[frames.size() * 999 / 1000];
+}
+
 double WorstChange(const Timings& timings) {
   double worst = 0;
   for (const std::size_t change : timings.changes) {
-    const auto from = timings.frames.begin() + std::max<std::ptrdiff_t>(0, change - kAroundChange);
-    const auto to =
-        timings.frames.begin() + std::min(timings.frames.size(), change + kAroundChange);
-    worst = std::max(worst, *std::max_element(from, to));
+    const std::size_t from = change < kAroundChange ? 0 : change - kAroundChange;
+    const std::size_t to = std::min(timings.frames.size(), change + kAroundChange + 1);
+    for (std::size_t i = from; i < to; ++i) worst = std::max(worst, timings.frames[i]);
   }
   return worst;
 }
 
 void Run(int rooms) {
   const Timings timings = Play(rooms);
-  std::vector<double> sorted = timings.frames;
-  std::ranges::sort(sorted);
-  const double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
-  fmt::print("frames={}\nrooms={}\n", sorted.size(), timings.changes.size());
-  fmt::print("p999_ms={:.3f}\nworst_ms={:.3f}\n", sorted[sorted.size() * 999 / 1000],
-             sorted.back());
+  const std::vector<double>& frames = timings.frames;
+  const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+  fmt::print("frames={}\nrooms={}\n", frames.size(), timings.changes.size());
+  fmt::print("p999_ms={:.3f}\np999_between_rooms_ms={:.3f}\nworst_ms={:.3f}\n", P999(frames),
+             P999(PlayingFrames(timings)), std::ranges::max(frames));
   fmt::print("room_change_ms={:.3f}\npeak_mb={:.1f}\n", WorstChange(timings), PeakMegabytes());
-  fmt::print("mean_ms={:.4f}\n", total / static_cast<double>(sorted.size()));
+  fmt::print("mean_ms={:.4f}\n", total / static_cast<double>(frames.size()));
 }
 
 const Benchmark kFrame("frame", 100, Run);
