@@ -5,8 +5,9 @@
 namespace moonleaf::bench {
 namespace {
 
-// Caches and pools have filled by then.
-constexpr int kSettled = 10;
+// Every theme and creature has come by then, and caches and pools have filled.
+constexpr int kSettled = 50;
+constexpr int kRoomsPerLine = 50;
 
 void Run(int rooms) {
   BotRun run("Arena", 1, true);
@@ -16,6 +17,7 @@ void Run(int rooms) {
     if (BotRun::Room() == room) continue;
     room = BotRun::Room();
     if (room == kSettled) settled = ResidentMegabytes();
+    if (room % kRoomsPerLine == 0) fmt::print("room_{}_mb={:.1f}\n", room, ResidentMegabytes());
   }
   fmt::print("rooms={}\nsettled_mb={:.1f}\npeak_mb={:.1f}\n", BotRun::Room(), settled,
              PeakMegabytes());
