@@ -8,14 +8,11 @@ local menus = require("lib.menus")
 local runs = require("lib.runs")
 
 local STRONG_LEVEL = 150
-local ARENA_ROOMS = 10
-local HEALTH_PERCENT, ATTACK_PERCENT = 102, 206
-local REVIVE_CONFIG = 10
 local LEDGER = "test.ledger"
 
 local mode, chapter = assert(arg[1], "which mode?"), 1
 menus.setUpAccount({ level = STRONG_LEVEL, chapters = { 10, 10, 10 } })
-local Rules, Runs, Session = import("Game/Rules"), import("Game/Runs"), import("Net/Session")
+local Runs = import("Game/Runs")
 local json = require("rapidjson")
 
 -- The ledger's counts are by item, with the numbers as texts: JSON would take them for a list.
@@ -39,16 +36,10 @@ local ledger = json.decode(Store.GetString(LEDGER))
 local function keep() Store.SetString(LEDGER, json.encode(ledger)) end
 
 local function recordSpending()
-  local prices, request = ComConfigSettings.Get(REVIVE_CONFIG), Session.request
-  local function pay(item, price)
+  runs.onRevivePayment(function(item, price)
     ledger.spent[tostring(item)] = (ledger.spent[tostring(item)] or 0) + price
     keep()
-  end
-  function Session.request(name, fields, onAnswer)
-    if fields.payment == Rules.Payment.Jade then pay(Rules.Item.Jade, prices.Param2) end
-    if fields.payment == Rules.Payment.ReviveCoin then pay(Rules.Item.ReviveCoin, prices.Param3) end
-    request(name, fields, onAnswer)
-  end
+  end)
 end
 
 local function recordReports()
@@ -60,15 +51,6 @@ local function recordReports()
       original(ending, room, items, ...)
     end
   end
-end
-
--- The arena ends only with the hero, who grows stronger with every room.
-local function weakenInTime(battle)
-  if mode ~= "arena" or battle.room <= ARENA_ROOMS then return end
-  local past = (battle.room - ARENA_ROOMS) / ARENA_ROOMS
-  Globals.InitAttrExt()
-  Globals.AddAttrExt(HEALTH_PERCENT, -math.min(0.9 + 0.09 * past, 0.99), "test")
-  Globals.AddAttrExt(ATTACK_PERCENT, -math.min(0.5 + 0.4 * past, 0.9), "test")
 end
 
 -- What the run holds that resuming it must neither lose nor add to.
@@ -91,7 +73,7 @@ if #ledger.reports == 0 then
     assert(heldByRun() == held, ("the run held %s, and resumed with %s"):format(held, heldByRun()))
     print("resumed in room " .. room)
   end
-  runs.playToResult(weakenInTime)
+  runs.playToResult(mode == "arena" and runs.weakenInArena or nil)
   runs.leaveResult()
 end
 
