@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
 
 #include "engine/core/EngineLog.h"
@@ -72,6 +73,7 @@ class Painter::Device {
 
   void Paint(const DrawList& list) {
     std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+    DecodeAhead(list);
     Clear(list.Background());
     const auto vertices = Blendable(list.Vertices());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -144,13 +146,46 @@ class Painter::Device {
     return nullptr;
   }
 
-  SdlTexture Upload(const Texture& texture, TextureVariant variant) {
-    SdlTexture copy = NewTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC);
+  static Picture Decoded(const Texture& texture, TextureVariant variant, bool premultiplied) {
     Picture picture = texture.Png().empty()
                           ? Picture(ToInt(texture.Size().x), ToInt(texture.Size().y))
                           : Picture::FromPng(texture.Png());
     Recolor(picture, variant);
-    Write(copy.get(), 0, 0, std::move(picture));
+    if (premultiplied) Premultiply(picture);
+    return picture;
+  }
+
+  // The images that a frame shows for the first time are decoded side by side, each on a thread
+  // of its own: the first frame of a screen would otherwise wait for one after the other.
+  void DecodeAhead(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const std::shared_ptr<Texture>& texture = batch.texture;
+      if (!texture || texture->Png().empty() || batch.variant == TextureVariant::Silhouette) {
+        continue;
+      }
+      const std::pair key{texture.get(), batch.variant};
+      const auto known = copies_.find(texture);
+      if (decoding_.contains(key) ||
+          (known != copies_.end() && known->second.contains(key.second))) {
+        continue;
+      }
+      decoding_[key] =
+          std::async(std::launch::async, [texture, key, premultiplied = IsPremultiplied()] {
+            return Decoded(*texture, key.second, premultiplied);
+          });
+    }
+  }
+
+  SdlTexture Upload(const Texture& texture, TextureVariant variant) {
+    SdlTexture copy = NewTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC);
+    const auto ahead = decoding_.find({&texture, variant});
+    if (ahead == decoding_.end()) {
+      Put(copy.get(), 0, 0, Decoded(texture, variant, IsPremultiplied()));
+      return copy;
+    }
+    std::future<Picture> picture = std::move(ahead->second);
+    decoding_.erase(ahead);
+    Put(copy.get(), 0, 0, picture.get());
     return copy;
   }
 
@@ -169,6 +204,10 @@ class Painter::Device {
 
   void Write(SDL_Texture* texture, int x, int y, Picture picture) const {
     if (IsPremultiplied()) Premultiply(picture);
+    Put(texture, x, y, picture);
+  }
+
+  static void Put(SDL_Texture* texture, int x, int y, const Picture& picture) {
     const SDL_Rect area{x, y, picture.width, picture.height};
     SDL_UpdateTexture(texture, &area, picture.pixels.data(), picture.BytesPerRow());
   }
@@ -178,6 +217,8 @@ class Painter::Device {
   // adds.
   SDL_BlendMode blend_ = Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
   std::map<std::weak_ptr<Texture>, std::map<TextureVariant, Copy>, std::owner_less<>> copies_;
+  // Every one is taken in the frame that started it, while its texture is drawn.
+  std::map<std::pair<const Texture*, TextureVariant>, std::future<Picture>> decoding_;
   std::vector<ScreenVertex> straightened_;
 };
 

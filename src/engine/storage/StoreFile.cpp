@@ -61,6 +61,8 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+constexpr int kPatienceMilliseconds = 3000;
+
 void Run(sqlite3* database, const char* sql) {
   for (Statement statement(database, sql); statement.Step();) {
   }
@@ -78,6 +80,8 @@ StoreFile::StoreFile(const std::filesystem::path& path) : database_(nullptr, sql
   const int code = sqlite3_open(path.c_str(), &database);
   database_.reset(database);
   if (code != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(code));
+  // A process of the game that was killed a moment ago may still hold the file.
+  sqlite3_busy_timeout(database, kPatienceMilliseconds);
 
   // Closing must not fold the journal into a file that turns out to be damaged.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

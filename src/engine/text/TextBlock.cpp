@@ -13,6 +13,9 @@ constexpr int kMaxGlyphSize = 256;
 constexpr float kShrinkStep = 0.95f;
 // Lengths and scales that differ by less than this share are the same but for rounding.
 constexpr float kTolerance = 1e-3f;
+// While a text shrinks, its letters are drawn smaller down to this share of the size they were
+// made for, rather than made anew in every frame.
+constexpr float kShrinkingReuse = 0.25f;
 
 bool IsNear(float a, float b) { return std::abs(a - b) <= kTolerance * b; }
 
@@ -83,6 +86,8 @@ float TextBlock::ChooseScale(float pixelsPerUnit) {
   const float last = std::exchange(lastScale_, pixelsPerUnit);
   if (IsNear(pixelsPerUnit, meshScale_)) return meshScale_;
   if (last == 0 || IsNear(pixelsPerUnit, last)) return pixelsPerUnit;
+  if (pixelsPerUnit < meshScale_ && pixelsPerUnit >= meshScale_ * kShrinkingReuse)
+    return meshScale_;
   return std::exp2(std::ceil(2 * std::log2(pixelsPerUnit)) / 2);
 }
 

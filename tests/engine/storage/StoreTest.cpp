@@ -1,6 +1,7 @@
 #include "engine/storage/Store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -114,6 +115,35 @@ TEST_F(StoreTest, AKillLeavesOneWholeFrame) {
     }
     Store::Close();
   }
+}
+
+// As a killed game's process does while the system tears it down.
+[[noreturn]] void HoldForAWhile(const Path& file, int heldPipe) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+               nullptr);
+  close(heldPipe);
+  usleep(300'000);
+  _exit(0);
+}
+
+TEST_F(StoreTest, WaitsForTheProcessBeforeToLetGo) {
+  Reopen();
+  Store::SetInt("coins", 5);
+  Store::Close();
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) HoldForAWhile(folder_ / "store.db", held[1]);
+  close(held[1]);
+  char nothing;
+  EXPECT_EQ(read(held[0], &nothing, 1), 0);
+  close(held[0]);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("coins"), 5);
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace

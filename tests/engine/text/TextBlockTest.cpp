@@ -113,6 +113,18 @@ TEST(TextBlock, IsSharpOnceItsScaleSettles) {
   EXPECT_EQ(shot.At(95, 95), kWhitePixel);
 }
 
+TEST(TextBlock, ShrinksWithTheLettersThatItHasAndIsSharpAfterwards) {
+  TextBlock block = BlockOf("Moon", {.fontSize = 20}, {100, 30});
+  block.Refresh(4);
+  int rebuilds = 0;
+  for (float scale = 4; scale > 1.1f; scale -= 0.05f) rebuilds += block.Refresh(scale);
+  EXPECT_EQ(rebuilds, 0);
+  EXPECT_TRUE(block.Refresh(1.1f));
+  block.Refresh(4);
+  block.Refresh(4);
+  EXPECT_TRUE(block.Refresh(0.9f)) << "below a quarter of their size the letters are made anew";
+}
+
 TEST(TextBlock, SurvivesTheGlyphPageFillingUp) {
   TextBlock early = BlockOf("Moon", {}, {100, 50});
   const Picture before = Shown(early, {100, 50});
