@@ -1,6 +1,7 @@
 -- The hero plays the first room of the first chapter by keyboard, once with each weapon: runs,
 -- jumps twice, up through the plank and onto it, drops through it, aims at the monster in sight
 -- and kills it. With a folder as its argument it saves a picture of each fight.
+local hands = require("lib.hands")
 local menus = require("lib.menus")
 local maps = require("lib.maps")
 
@@ -9,16 +10,6 @@ local ROOM = { name = "Map1_1", chapter = 1, room = 1, group = 1 }
 local SPAWN = { x = 260, y = 540 } -- map pixels, y down
 local PLANK = { left = 400, right = 580, top = 410 }
 local STANDING, AIR_PRESS, MOST_FRAMES = 0.5, 16, 1800
-
-local function picture(name)
-  if arg[1] then drive.shot(("%s/%s.png"):format(arg[1], name)) end
-end
-
-local function press(key, frames)
-  drive.key(key, true)
-  drive.frames(frames)
-  drive.key(key, false)
-end
 
 local function wear(item)
   if GetWearEquipID(1) == item then return end
@@ -56,7 +47,7 @@ local function climb(plank)
   drive.key("Right", false)
   drive.frames(10)
   for _ = 1, 2 do
-    press("Space", AIR_PRESS)
+    hands.press("Space", AIR_PRESS)
     drive.frames(2)
   end
   local top = drive.battle().place.y
@@ -69,7 +60,7 @@ local function climb(plank)
 end
 
 local function dropThrough(ground)
-  press("Down", 3)
+  hands.press("Down", 3)
   drive.wait(function() return math.abs(drive.battle().place.y - ground) < 0.05 end)
 end
 
@@ -90,7 +81,7 @@ local function fight(weapon)
   end)
   drive.frames(12)
   assert(worldScale(number) > 0.3, "the damage number is too small to read")
-  picture(weapon)
+  hands.picture(weapon)
   drive.wait(function() return drive.battle().monsters < start.monsters end, MOST_FRAMES)
   print(("weapon=%s aimed=%.1f,%.1f damage=%d"):format(
     weapon, target.place.x, target.place.y, drive.battle().damage))

@@ -1,5 +1,6 @@
 -- A new player does, by keyboard, just what each step of the tutorial says, and ends in the menu.
 -- With a folder as its argument it saves a picture of each step.
+local hands = require("lib.hands")
 local menus = require("lib.menus")
 
 local TAP, HOLD, LANDING, READING = 3, 25, 50, 130 -- frames
@@ -9,21 +10,11 @@ local function shows(step)
   return title and title:GetComponent("Text").text == I18N.Get("guide_" .. step)
 end
 
-local function picture(name)
-  if arg[1] then drive.shot(("%s/%s.png"):format(arg[1], name)) end
-end
-
 local function read(step)
   drive.wait(function() return shows(step) end)
   drive.frames(READING)
   assert(shows(step), "step " .. step .. " has closed by itself")
-  picture(step)
-end
-
-local function press(key, frames)
-  drive.key(key, true)
-  drive.frames(frames)
-  drive.key(key, false)
+  hands.picture(step)
 end
 
 local function runUntil(condition)
@@ -40,7 +31,7 @@ local function runToStep(step) runUntil(function() return shows(step) end) end
 local function leap(...)
   drive.key("Right", true)
   for _, frames in ipairs({ ... }) do
-    press("Space", frames)
+    hands.press("Space", frames)
     drive.frames(2)
   end
   drive.frames(LANDING)
@@ -79,12 +70,12 @@ runToRoom(4)
 read(7)
 runTo(-3.5)
 for _ = 1, 2 do
-  press("Space", HOLD)
+  hands.press("Space", HOLD)
   drive.frames(LANDING)
 end
 runTo(1)
 read(8)
-press("Down", HOLD)
+hands.press("Down", HOLD)
 
 runToRoom(5)
 read(9)
@@ -92,13 +83,13 @@ runTo(-3.7)
 leap(HOLD)
 leap(HOLD)
 assert(shows(9), "one jump has cleared the cliff that teaches the second")
-picture("pond")
+hands.picture("pond")
 leap(HOLD, HOLD)
 runUntil(function() return drive.find("NoviceResultUI") end)
 drive.frames(READING)
-picture("result")
+hands.picture("result")
 
 drive.click("NoviceResultUI/back")
 menus.awaitMenu()
 assert(menus.account().tutorialDone)
-picture("menu")
+hands.picture("menu")
