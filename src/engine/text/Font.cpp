@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/EngineLog.h"
+#include "engine/core/Files.h"
 #include "engine/render/Sdl.h"
 
 namespace moonleaf {
@@ -20,7 +21,8 @@ constexpr int kDpi = 72;
 // Letters are drawn wider than they are shown, so that they stay sharp between two pixels.
 constexpr int kOversampling = 2;
 
-Texture::Patch Thickened(const Texture::Patch& ink, int texels) {
+Texture::Patch Thickened(Texture::Patch ink, int texels) {
+  if (texels <= 0) return ink;
   Texture::Patch thick{ink.x, ink.y, ink.width + texels, ink.height};
   thick.coverage.resize(thick.width * thick.height);
   for (int y = 0; y < ink.height; ++y) {
@@ -36,9 +38,18 @@ Texture::Patch Thickened(const Texture::Patch& ink, int texels) {
 class Typeface {
  public:
   // Upright strokes are thickened by that many ems.
-  Typeface(const char* path, float thickening) : thickening_(thickening) {
-    if (TTF_Init() == 0) font_.reset(TTF_OpenFont(path, kMeasuringSize));
-    if (!font_) EngineLog::Error(fmt::format("Cannot read the font {}: {}", path, TTF_GetError()));
+  // The file is read whole: a letter is read from it in many small pieces, and each piece from the
+  // disk would cost a seek and a read.
+  Typeface(const char* path, float thickening)
+      : file_(ReadFile(path).value_or(Bytes())), thickening_(thickening) {
+    if (!file_.empty() && TTF_Init() == 0) {
+      font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())),
+                                 1, kMeasuringSize));
+    }
+    if (!font_) {
+      EngineLog::Error(fmt::format("Cannot read the font {}: {}", path,
+                                   file_.empty() ? "no such file" : TTF_GetError()));
+    }
   }
 
   // None for a letter that the face lacks.
@@ -118,6 +129,8 @@ class Typeface {
     return ink;
   }
 
+  // The font reads from it as long as it is open.
+  const Bytes file_;
   SdlOwned<TTF_Font, TTF_CloseFont> font_;
   float thickening_;
   Setting setting_;
