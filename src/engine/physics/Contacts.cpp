@@ -38,8 +38,20 @@ void Tell(const Collider& collider, const Collider& other, Notice notice) {
   if (body && &body->Owner() != &collider.Owner()) TellObject(body->Owner(), other, notice);
 }
 
+// Asks for the components of the collider's objects ahead of telling them, so that the cache misses
+// on them overlap in place of coming one after another.
+void Fetch(const Collider& collider) {
+  const auto fetch = [](const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) __builtin_prefetch(&object.ComponentAt(i));
+  };
+  fetch(collider.Owner());
+  if (const RigidBody* body = collider.Body()) fetch(body->Owner());
+}
+
 void TellBoth(const Pair& pair, void (Component::*hook)(Collider&)) {
   Collider &a = *pair.older, &b = *pair.newer;
+  Fetch(a);
+  Fetch(b);
   Tell(a, b, [&](Component& component) { (component.*hook)(b); });
   Tell(b, a, [&](Component& component) { (component.*hook)(a); });
 }

@@ -1,0 +1,28 @@
+// Walks over objects that lie scattered in memory without waiting on each of them in turn: each is
+// asked for a few visits ahead of its own, and so is a second object that its visit reaches for.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace moonleaf {
+
+// How many visits ahead an object is asked for. Its neighbour is asked for half as far ahead, once
+// the object itself has come.
+inline constexpr std::size_t kFetchAhead = 8;
+
+// Visits the items that are not null, as a loop over indices would: visits may null items or add
+// some, which wait for the next walk. `reach` gives what a visit reads besides the item itself.
+template <class T, class Reach, class Visit>
+void VisitFetching(const std::vector<T*>& items, Reach&& reach, Visit&& visit) {
+  const std::size_t count = items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) __builtin_prefetch(items[i + kFetchAhead]);
+    if (T* near = i + kFetchAhead / 2 < count ? items[i + kFetchAhead / 2] : nullptr) {
+      __builtin_prefetch(reach(*near));
+    }
+    if (T* item = items[i]) visit(*item);
+  }
+}
+
+}  // namespace moonleaf
