@@ -127,8 +127,12 @@ void Contacts::Report() {
 void Contacts::FindTriggerPairs(int layer, int otherLayer) {
   auto few = ColliderIndex::OnLayer(layer), many = ColliderIndex::OnLayer(otherLayer);
   if (few.size() > many.size()) std::swap(few, many);
+  if (layer != otherLayer) {
+    return ColliderIndex::NearPairs(few, many,
+                                    [](Collider& a, Collider& b) { ConsiderPair(a, b); });
+  }
   for (const ColliderIndex::Entry& entry : few) {
-    if (layer == otherLayer) many = many.subspan(1);
+    many = many.subspan(1);
     ColliderIndex::Near(entry.bounds, many,
                         [&](Collider& other) { ConsiderPair(*entry.collider, other); });
   }
