@@ -11,6 +11,8 @@ namespace moonleaf {
 // the object itself has come.
 inline constexpr std::size_t kFetchAhead = 16;
 
+// Cache lines asked for from the start of an item, and of what its visit reaches for: enough for
+// the fields that most hooks read.
 inline constexpr int kItemLines = 3, kReachLines = 2;
 
 inline void Fetch(const void* start, int lines) {

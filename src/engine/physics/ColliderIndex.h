@@ -1,6 +1,6 @@
 // The running colliders of each layer with their bounds, packed for scanning. Layers that are
 // searched hold a few dozen colliders, where a scan beats a tree; crowded ones, such as that of the
-// bullets, are only ever walked once a step.
+// bullets, are only ever walked once a step, each of them against a sparse layer sorted across.
 #pragma once
 
 #include <algorithm>
