@@ -5,6 +5,7 @@
 namespace moonleaf {
 
 constinit std::array<ColliderIndex::Layer, Layers::kCount> ColliderIndex::layers_;
+constinit std::vector<ColliderIndex::Entry> ColliderIndex::across_;
 
 void ColliderIndex::Add(Collider& collider) {
   collider.filedLayer_ = collider.Owner().Layer();
@@ -32,6 +33,18 @@ void ColliderIndex::Update(Collider& collider) {
 void ColliderIndex::Refresh(Layer& layer) {
   for (Entry& entry : layer.entries) entry.bounds = entry.collider->GetBounds();
   layer.stale = false;
+}
+
+std::optional<float> ColliderIndex::SortAcross(std::span<const Entry> entries) {
+  float widest = 0;
+  for (const Entry& entry : entries) {
+    const Bounds& bounds = entry.bounds;
+    if (!std::isfinite(bounds.min.x) || !std::isfinite(bounds.max.x)) return std::nullopt;
+    widest = std::max(widest, bounds.max.x - bounds.min.x);
+  }
+  across_.assign(entries.begin(), entries.end());
+  std::ranges::sort(across_, {}, LeftOf);
+  return widest;
 }
 
 }  // namespace moonleaf

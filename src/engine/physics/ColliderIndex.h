@@ -1,10 +1,13 @@
 // The running colliders of each layer with their bounds, packed for scanning. Layers that are
 // searched hold a few dozen colliders, where a scan beats a tree; crowded ones, such as that of the
-// bullets, are only ever walked once a step.
+// bullets, are only ever walked once a step, each of them against a sparse layer sorted across.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,9 +46,28 @@ class ColliderIndex {
   template <class Visitor>
   static void Near(Bounds area, std::span<const Entry> entries, Visitor&& visit) {
     for (const Entry& entry : entries) {
-      // One branch that is hardly ever taken, in place of four that cannot be foreseen.
-      const Vec2 gap = glm::max(entry.bounds.min - area.max, area.min - entry.bounds.max);
-      if (std::max(gap.x, gap.y) <= 0) visit(*entry.collider);
+      if (Touch(area, entry.bounds)) visit(*entry.collider);
+    }
+  }
+
+  // Visits the pairs of one of `few` and one of `many` whose bounds touch, as visit(ofFew, ofMany),
+  // in no particular order. Each of `many` looks only at those of `few` that lie near it across.
+  template <class Visitor>
+  static void NearPairs(std::span<const Entry> few, std::span<const Entry> many, Visitor&& visit) {
+    const std::optional<float> widest = SortAcross(few);
+    for (const Entry& entry : many) {
+      const Bounds& area = entry.bounds;
+      const bool ordered = widest && std::isfinite(area.min.x) && std::isfinite(area.max.x);
+      std::span<const Entry> near = ordered ? std::span<const Entry>(across_) : few;
+      if (ordered) {
+        // Generous by far more than rounding, for the test below has the last word.
+        const float from = area.min.x - *widest - (std::abs(area.min.x) + *widest) * 1e-5f;
+        near = near.subspan(std::ranges::lower_bound(near, from, {}, LeftOf) - near.begin());
+      }
+      for (const Entry& candidate : near) {
+        if (ordered && LeftOf(candidate) > area.max.x) break;
+        if (Touch(candidate.bounds, area)) visit(*candidate.collider, *entry.collider);
+      }
     }
   }
 
@@ -57,7 +79,18 @@ class ColliderIndex {
 
   static void Refresh(Layer& layer);
 
+  static bool Touch(const Bounds& area, const Bounds& other) {
+    // One branch that is hardly ever taken, in place of four that cannot be foreseen.
+    const Vec2 gap = glm::max(other.min - area.max, area.min - other.max);
+    return std::max(gap.x, gap.y) <= 0;
+  }
+  static float LeftOf(const Entry& entry) { return entry.bounds.min.x; }
+  // Copies the entries to `across_` from left to right, and gives the widest of them; nothing
+  // when they do not all lie at finite places.
+  static std::optional<float> SortAcross(std::span<const Entry> entries);
+
   static std::array<Layer, Layers::kCount> layers_;
+  static std::vector<Entry> across_;
 };
 
 }  // namespace moonleaf

@@ -38,8 +38,20 @@ void Tell(const Collider& collider, const Collider& other, Notice notice) {
   if (body && &body->Owner() != &collider.Owner()) TellObject(body->Owner(), other, notice);
 }
 
+// Asks for the components of the collider's objects ahead of telling them, so that the cache misses
+// on them overlap in place of coming one after another.
+void Fetch(const Collider& collider) {
+  const auto fetch = [](const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) __builtin_prefetch(&object.ComponentAt(i));
+  };
+  fetch(collider.Owner());
+  if (const RigidBody* body = collider.Body()) fetch(body->Owner());
+}
+
 void TellBoth(const Pair& pair, void (Component::*hook)(Collider&)) {
   Collider &a = *pair.older, &b = *pair.newer;
+  Fetch(a);
+  Fetch(b);
   Tell(a, b, [&](Component& component) { (component.*hook)(b); });
   Tell(b, a, [&](Component& component) { (component.*hook)(a); });
 }
@@ -115,8 +127,12 @@ void Contacts::Report() {
 void Contacts::FindTriggerPairs(int layer, int otherLayer) {
   auto few = ColliderIndex::OnLayer(layer), many = ColliderIndex::OnLayer(otherLayer);
   if (few.size() > many.size()) std::swap(few, many);
+  if (layer != otherLayer) {
+    return ColliderIndex::NearPairs(few, many,
+                                    [](Collider& a, Collider& b) { ConsiderPair(a, b); });
+  }
   for (const ColliderIndex::Entry& entry : few) {
-    if (layer == otherLayer) many = many.subspan(1);
+    many = many.subspan(1);
     ColliderIndex::Near(entry.bounds, many,
                         [&](Collider& other) { ConsiderPair(*entry.collider, other); });
   }

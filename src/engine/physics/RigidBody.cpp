@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,8 @@ constexpr float kUpperSide = 0.7f;       // cosine of the widest angle at which 
 constexpr float kLongestSmoothStep = 2;  // anything longer is a teleport
 
 constinit std::vector<RigidBody*> bodies;
+
+const SceneObject* OwnerOf(const RigidBody& body) { return &body.Owner(); }
 
 // Any shape but a circle moves as its bounds.
 Sweep SweepOf(const Collider& collider, Vec2 direction, float distance) {
@@ -34,12 +37,12 @@ bool StopsBodies(const Collider& collider, const Impact& impact) {
 }  // namespace
 
 void RigidBody::MoveAll() {
-  for (RigidBody* body : bodies) body->Move();
+  VisitFetching(bodies, OwnerOf, [](RigidBody& body) { body.Move(); });
 }
 
 void RigidBody::InterpolateAll() {
   const float progress = Time::StepProgress();
-  for (RigidBody* body : bodies) body->Interpolate(progress);
+  VisitFetching(bodies, OwnerOf, [=](RigidBody& body) { body.Interpolate(progress); });
 }
 
 // Colliders that began to run before there was a body have not found it.

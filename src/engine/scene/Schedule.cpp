@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineLog.h"
+#include "engine/core/Prefetch.h"
 
 namespace moonleaf {
 namespace {
@@ -36,10 +37,10 @@ void Schedule::Run(Phase phase) {
   const int index = static_cast<int>(phase);
   StartNewcomers();
   CloseGaps(index);
-  const auto& queue = All().phases[index].components;
-  for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
-    if (Component* component = queue[i]) Guarded([=] { (component->*kHooks[index])(); });
-  }
+  // A component's hook mostly reads its object too.
+  VisitFetching(
+      All().phases[index].components, [](const Component& component) { return &component.Owner(); },
+      [&](Component& component) { Guarded([&] { (component.*kHooks[index])(); }); });
 }
 
 void Schedule::StartNewcomers() {
