@@ -81,8 +81,8 @@ class ColliderIndex {
 
   static bool Touch(const Bounds& area, const Bounds& other) {
     // One branch that is hardly ever taken, in place of four that cannot be foreseen.
-    const Vec2 gap = glm::max(other.min - area.max, area.min - other.max);
-    return std::max(gap.x, gap.y) <= 0;
+    return (other.min.x <= area.max.x) & (other.min.y <= area.max.y) & (area.min.x <= other.max.x) &
+           (area.min.y <= other.max.y);
   }
   static float LeftOf(const Entry& entry) { return entry.bounds.min.x; }
   // Copies the entries to `across_` from left to right, and gives the widest of them; nothing

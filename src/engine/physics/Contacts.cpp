@@ -25,35 +25,34 @@ constinit std::vector<Pair> earlierPairs;
 constinit std::vector<Bump> bumps;
 
 template <class Notice>
-void TellObject(SceneObject& object, const Collider& other, Notice notice) {
-  for (int i = 0; i < object.ComponentCount() && object.ActiveInScene() && other.Alive(); ++i) {
-    Guarded([&] { notice(object.ComponentAt(i)); });
-  }
+void TellObject(SceneObject& object, Contact contact, const Collider& other, Notice notice) {
+  object.TellContact(
+      contact, [&] { return other.Alive(); },
+      [&](Component& component) { Guarded([&] { notice(component); }); });
 }
 
 template <class Notice>
-void Tell(const Collider& collider, const Collider& other, Notice notice) {
+void Tell(Contact contact, const Collider& collider, const Collider& other, Notice notice) {
   const RigidBody* body = collider.Body();
-  TellObject(collider.Owner(), other, notice);
-  if (body && &body->Owner() != &collider.Owner()) TellObject(body->Owner(), other, notice);
+  TellObject(collider.Owner(), contact, other, notice);
+  if (body && &body->Owner() != &collider.Owner()) {
+    TellObject(body->Owner(), contact, other, notice);
+  }
 }
 
-// Asks for the components of the collider's objects ahead of telling them, so that the cache misses
+// Asks for the listeners of the collider's objects ahead of telling them, so that the cache misses
 // on them overlap in place of coming one after another.
-void Fetch(const Collider& collider) {
-  const auto fetch = [](const SceneObject& object) {
-    for (int i = 0; i < object.ComponentCount(); ++i) __builtin_prefetch(&object.ComponentAt(i));
-  };
-  fetch(collider.Owner());
-  if (const RigidBody* body = collider.Body()) fetch(body->Owner());
+void Fetch(const Collider& collider, Contact contact) {
+  collider.Owner().FetchListeners(contact);
+  if (const RigidBody* body = collider.Body()) body->Owner().FetchListeners(contact);
 }
 
-void TellBoth(const Pair& pair, void (Component::*hook)(Collider&)) {
+void TellBoth(const Pair& pair, Contact contact, void (Component::*hook)(Collider&)) {
   Collider &a = *pair.older, &b = *pair.newer;
-  Fetch(a);
-  Fetch(b);
-  Tell(a, b, [&](Component& component) { (component.*hook)(b); });
-  Tell(b, a, [&](Component& component) { (component.*hook)(a); });
+  Fetch(a, contact);
+  Fetch(b, contact);
+  Tell(contact, a, b, [&](Component& component) { (component.*hook)(b); });
+  Tell(contact, b, a, [&](Component& component) { (component.*hook)(a); });
 }
 
 bool Runs(Ref<Collider> collider) { return collider && collider->IsRunning(); }
@@ -77,8 +76,10 @@ void ReportCollisions() {
     if (!Runs(moving) || !Runs(hit.collider)) continue;
     const Collider &a = *moving, &b = *hit.collider;
     const Collision forA{hit.collider, hit.point, hit.normal}, forB{moving, hit.point, -hit.normal};
-    Tell(a, b, [&](Component& component) { component.OnCollisionEnter(forA); });
-    Tell(b, a, [&](Component& component) { component.OnCollisionEnter(forB); });
+    Tell(Contact::CollisionEnter, a, b,
+         [&](Component& component) { component.OnCollisionEnter(forA); });
+    Tell(Contact::CollisionEnter, b, a,
+         [&](Component& component) { component.OnCollisionEnter(forB); });
   }
   bumps.clear();
 }
@@ -86,7 +87,8 @@ void ReportCollisions() {
 void ReportExits() {
   PairCursor now(pairs);
   for (const Pair& pair : earlierPairs) {
-    if (!now.Has(pair.key) && pair.older && pair.newer) TellBoth(pair, &Component::OnTriggerExit);
+    if (!now.Has(pair.key) && pair.older && pair.newer)
+      TellBoth(pair, Contact::TriggerExit, &Component::OnTriggerExit);
   }
 }
 
@@ -95,7 +97,11 @@ void ReportEntriesAndStays() {
   for (Pair& pair : pairs) {
     const bool stays = before.Has(pair.key);
     if (Runs(pair.older) && Runs(pair.newer)) {
-      TellBoth(pair, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+      if (stays) {
+        TellBoth(pair, Contact::TriggerStay, &Component::OnTriggerStay);
+      } else {
+        TellBoth(pair, Contact::TriggerEnter, &Component::OnTriggerEnter);
+      }
     } else if (!stays) {
       pair.older = nullptr;  // an earlier callback switched it off: no entry, and so no exit
     }

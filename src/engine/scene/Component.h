@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -20,6 +21,14 @@ struct Collision;
 
 // The rounds of a frame in which components take their turn, in the order they were enabled.
 enum class Phase { Step, Update, Animate, LateUpdate, Count };
+
+// The touches between colliders that components hear of.
+enum class Contact : std::uint8_t {
+  TriggerEnter = 1 << 0,
+  TriggerStay = 1 << 1,
+  TriggerExit = 1 << 2,
+  CollisionEnter = 1 << 3,
+};
 
 // What stays the same when an object gets another parent.
 enum class Keep { WorldPlace, LocalPlace };
@@ -45,10 +54,10 @@ class Component : public Object {
   unsigned TaskEpoch() const { return taskEpoch_; }
 
   // Contacts and notices reach disabled components too.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) { Ignore(Contact::TriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Ignore(Contact::TriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Ignore(Contact::TriggerExit); }
+  virtual void OnCollisionEnter(const Collision& /*collision*/) { Ignore(Contact::CollisionEnter); }
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
 
@@ -76,6 +85,8 @@ class Component : public Object {
   // A child has come or gone, been switched on or off, or changed places with another.
   virtual void OnChildrenChanged() {}
 
+  void Ignore(Contact contact) { hears_ &= ~static_cast<std::uint8_t>(contact); }
+
   // Catches up with the object's and its own switch, running the hooks that are due.
   void Refresh();
   void Finish();
@@ -89,6 +100,7 @@ class Component : public Object {
   bool running_ = false;
   bool removing_ = false;
   bool watchesMoves_ = true;
+  std::uint8_t hears_ = 0xF;  // the contacts whose hooks have not yet shown themselves empty
 };
 
 }  // namespace moonleaf

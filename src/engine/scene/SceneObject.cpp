@@ -174,12 +174,21 @@ Component& SceneObject::Add(std::unique_ptr<Component> component) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   if (component->watchesMoves_) moveWatchers_.push_back(component.get());
+  if (component->hears_ != 0) contactListeners_.push_back({component.get(), component->hears_});
   return *components_.emplace_back(std::move(component));
 }
 
 void SceneObject::Release(Component& component) {
   std::erase(moveWatchers_, &component);
+  std::erase_if(contactListeners_, [&](Listener entry) { return entry.component == &component; });
   World::Bury(TakeOut(components_, component));
+}
+
+void SceneObject::FetchListeners(Contact contact) const {
+  for (const Listener& entry : contactListeners_) {
+    if ((entry.hears & static_cast<std::uint8_t>(contact)) != 0)
+      __builtin_prefetch(entry.component);
+  }
 }
 
 void SceneObject::ThrowLacking(const std::type_info& type) const {

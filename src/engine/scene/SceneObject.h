@@ -61,6 +61,13 @@ class SceneObject final : public Object {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   Component& ComponentAt(int index) const { return *components_.at(index); }
 
+  // Hands the components that may want a contact of this kind to `notice`, in their order, while
+  // the object stays active in the scene and `goOn` holds.
+  template <class GoOn, class Notice>
+  void TellContact(Contact contact, GoOn&& goOn, Notice&& notice);
+  // Asks the cache for those components ahead of the notice.
+  void FetchListeners(Contact contact) const;
+
   // The first component that is a T, which may be an interface; null if there is none.
   template <class T>
   T* Get() const {
@@ -195,9 +202,30 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> moveWatchers_;  // those that still want OnMoved, kept apart to be quick
+  struct Listener {
+    Component* component;
+    std::uint8_t hears;  // a copy of the component's, so that the deaf ones are never touched
+  };
+  std::vector<Listener> contactListeners_;  // those that may still want contacts
   Vec2 drawOffset_;
   std::string name_;
   std::string tag_;
 };
+
+template <class GoOn, class Notice>
+void SceneObject::TellContact(Contact contact, GoOn&& goOn, Notice&& notice) {
+  const auto wanted = static_cast<std::uint8_t>(contact);
+  bool deafened = false;
+  for (std::size_t i = 0; i < contactListeners_.size() && activeInScene_ && goOn(); ++i) {
+    if ((contactListeners_[i].hears & wanted) == 0) continue;
+    Component& component = *contactListeners_[i].component;
+    notice(component);
+    // Unless the notice changed the list, the entry learns what the hook showed.
+    if (i < contactListeners_.size() && contactListeners_[i].component == &component) {
+      deafened |= (contactListeners_[i].hears = component.hears_) == 0;
+    }
+  }
+  if (deafened) std::erase_if(contactListeners_, [](Listener entry) { return entry.hears == 0; });
+}
 
 }  // namespace moonleaf
