@@ -90,11 +90,13 @@ void Seal::PlaySealAni() {
 }
 
 void Seal::CloseAndLearnSealUI() {
+  if (state_ != State::Unveiled) return;
   scene_.ultimate.ShowButton();
   CloseSealUI();
 }
 
 void Seal::CloseSealUI() {
+  if (state_ == State::Closed) return;
   Globals::PlayClick();
   state_ = State::Closed;
   scene_.characters.KillUseBio();
