@@ -166,7 +166,11 @@ TEST_F(OffersTest, ASealIsPaidOnceAndKept) {
   Meet("seal_scroll");
   Click("SealUI/buy");
   Click("SealUI/buy");
-  EXPECT_THAT(heard_, ElementsAre("buy 4"));
+  Globals::Replaceads(0);  // refused, so it may be paid again
+  Click("SealUI/buy");
+  Click("SealUI/close");  // the purchase is on its way
+  EXPECT_THAT(heard_, ElementsAre("buy 4", "buy 4"));
+  EXPECT_TRUE(Shown("SealUI"));
   Globals::Replaceads(4);
 
   Begin();  // before "learn"
