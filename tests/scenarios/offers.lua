@@ -47,3 +47,8 @@ local id, count = table.unpack(replies[1])
 local prize = PropsSettings.Get(id) or NinjutsuSettings.Get(id)
 local shown = UIModule.Instance:GetUIBase("Cat").LuaTable.caption.text
 assert(#replies == 1 and count > 0 and shown == I18N.Get(prize.Name))
+
+-- Without a seal on offer, its buttons do nothing.
+Globals.gameScene:CloseAndLearnSealUI()
+Globals.gameScene:CloseSealUI()
+assert(not drive.find("ultimate/button") and Store.GetString("UltSkill", "") == "")

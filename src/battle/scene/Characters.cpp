@@ -97,7 +97,7 @@ void Characters::KillUseBio() {
 bool Characters::HoldsControl() const {
   static const std::string kWindows[] = {"Cat", "Altar", "NoodlesShop", "Mystery"};
   const auto isOpen = [](const std::string& name) { return UIModule::Instance().IsOpen(name); };
-  return isRealyCatAni || (curUseBio && std::ranges::any_of(kWindows, isOpen));
+  return isRealyCatAni || std::ranges::any_of(kWindows, isOpen);
 }
 
 void Characters::Use(Bio& character) {

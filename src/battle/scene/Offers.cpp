@@ -203,14 +203,14 @@ void Offers::AllWant() {
 }
 
 void Offers::OnHealthCure() {
-  if (!IsOpen()) return;
+  if (!IsOpen() || curBigSkillPanel_ != HealthUI) return;
   HealthUI->SetActive(false);
   curWaitSkill_.clear();
   scene_.characters.Cure();
 }
 
 void Offers::LookAll() {
-  if (!IsOpen() || !scene_.pause.CanPause()) return;
+  if (!IsOpen() || curBigSkillPanel_ != LevelWakeUI || !scene_.pause.CanPause()) return;
   LevelWakeUI->SetActive(false);
   scene_.pause.Pause();
   scene_.pause.pauseCloseCallback = [this] { LevelWakeUI->SetActive(true); };

@@ -55,6 +55,7 @@ void PauseMenu::ShowSkillCards() const {
 }
 
 void PauseMenu::PauseClose() {
+  if (!IsActive(PauseUI)) return;
   Globals::PlayClick();
   PauseUI->SetActive(false);
   scene_.screen.HideTipInfo();

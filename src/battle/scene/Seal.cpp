@@ -73,8 +73,13 @@ void Seal::BuySeal() {
   Globals::SendReplaceads(kSealPurchase);
 }
 
+// Any other kind is how the scripts say that the purchase was refused.
 void Seal::ReplaceadsCallback(int type) {
-  if (type == kSealPurchase) PlaySealAni();
+  if (type == kSealPurchase) {
+    PlaySealAni();
+  } else if (state_ == State::Paying) {
+    state_ = State::Offered;
+  }
 }
 
 void Seal::PlaySealAni() {
@@ -90,11 +95,14 @@ void Seal::PlaySealAni() {
 }
 
 void Seal::CloseAndLearnSealUI() {
+  if (state_ != State::Unveiled) return;
   scene_.ultimate.ShowButton();
   CloseSealUI();
 }
 
+// While a purchase is on its way the panel waits for its answer, which would find nobody after.
 void Seal::CloseSealUI() {
+  if (state_ == State::Closed || state_ == State::Paying) return;
   Globals::PlayClick();
   state_ = State::Closed;
   scene_.characters.KillUseBio();

@@ -30,12 +30,15 @@ void SkillBag::ReadSkillBag() {
   RealyWeaponSpecialEffect();
   for (const int id : StoredLists::ReadIds(RunSave::SkillBag.Get())) {
     const SkillPtr skill = Skill::FromId(id);
-    if (!skill) continue;
-    if (CheckCanStudy(*skill, {}, true)) {
-      curSkillBag.push_back(skill);
-    } else {
-      Log::Warning("出现了不符合规则的技能列表存档！");
-    }
+    if (skill) Readmit(skill, "出现了不符合规则的技能列表存档！");
+  }
+}
+
+void SkillBag::Readmit(const SkillPtr& skill, std::string_view refusal) {
+  if (CheckCanStudy(*skill, {}, true)) {
+    curSkillBag.push_back(skill);
+  } else {
+    Log::Warning(refusal);
   }
 }
 
@@ -50,12 +53,7 @@ void SkillBag::RealyWeaponSpecialEffect() {
   attr.weapon = FromValue<WeaponType>(power->Prefab);
 
   weaponSkill_ = Skill::FromId(power->SpecialPower);
-  if (!weaponSkill_) return;
-  if (CheckCanStudy(*weaponSkill_, {}, true)) {
-    curSkillBag.push_back(weaponSkill_);
-  } else {
-    Log::Warning("出现了不符合规则的武器特殊技能！");
-  }
+  if (weaponSkill_) Readmit(weaponSkill_, "出现了不符合规则的武器特殊技能！");
 }
 
 void SkillBag::ReadNoodlesBookBag() {

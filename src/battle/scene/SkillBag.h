@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/combat/CombatTypes.h"
@@ -51,6 +52,8 @@ class SkillBag : Collaborator {
 
   Standing StandingOf(const Skill& skill) const;
   void RealyWeaponSpecialEffect();
+  // A skill of a stored run joins the bag again if the rules still allow it.
+  void Readmit(const SkillPtr& skill, std::string_view refusal);
   void SaveSkillBag() const;
   void SaveNoodlesBookBag() const;
   // `note` is a format that takes the source and the amount.

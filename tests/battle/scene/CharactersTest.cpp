@@ -64,6 +64,14 @@ TEST_F(CharactersTest, EachWindowGrantsOnce) {
   EXPECT_EQ(RunSave::UseBio.Get(), "901|902|903|904");
 }
 
+TEST_F(CharactersTest, TheirWindowsLockTheControlsHoweverTheyOpened) {
+  Begin();
+  ASSERT_FALSE(Scene().IsCloseControl());
+  game_.Lua("UIModule.Instance:OpenWindow('Altar', function() end)");
+  ASSERT_TRUE(RunUntil([&] { return game_.Lua("return reply ~= nil").AsBool(); }));
+  EXPECT_TRUE(Scene().IsCloseControl());
+}
+
 TEST_F(CharactersTest, TheCatComesToAClearedRoomAndNeverPaysAgain) {
   Begin();
   HideACat();

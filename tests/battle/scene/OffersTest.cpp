@@ -1,5 +1,6 @@
 // Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
 #include "battle/scene/Loot.h"
+#include "battle/scene/Offers.h"
 #include "battle/scene/Ultimate.h"
 #include "engine/ui/Slider.h"
 #include "support/Panels.h"
@@ -78,6 +79,10 @@ TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   Begin();
   GainExp(250);
   EXPECT_EQ(TextAt("LevelWakeUI/bg/Text"), "Level 2!");
+  Hero().SetHP(1, nullptr, true);
+  Scene().offers.OnHealthCure();  // the healer's cure is no part of this offer
+  RunSeconds(1);
+  EXPECT_EQ(Hero().attr->curHp, 1);
   Click("LevelWakeUI/look");
   Click("PauseUI/resume");
   EXPECT_EQ(Time::Scale(), 1);
@@ -161,7 +166,11 @@ TEST_F(OffersTest, ASealIsPaidOnceAndKept) {
   Meet("seal_scroll");
   Click("SealUI/buy");
   Click("SealUI/buy");
-  EXPECT_THAT(heard_, ElementsAre("buy 4"));
+  Globals::Replaceads(0);  // refused, so it may be paid again
+  Click("SealUI/buy");
+  Click("SealUI/close");  // the purchase is on its way
+  EXPECT_THAT(heard_, ElementsAre("buy 4", "buy 4"));
+  EXPECT_TRUE(Shown("SealUI"));
   Globals::Replaceads(4);
 
   Begin();  // before "learn"

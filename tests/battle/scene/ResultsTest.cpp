@@ -23,7 +23,8 @@ class ResultsTest : public PanelsFixture {
     Await("PauseCoolUI");
     EXPECT_EQ(RunSave::IsDead.Get(), 0);
     EXPECT_EQ(RunSave::ReviveNum.Get(), 0);
-    Scene().pause.Pause();  // must not take the countdown over
+    Scene().pause.Pause();  // neither of these may take the countdown over
+    Scene().pause.PauseClose();
     ASSERT_TRUE(RunUntil([] { return !Hero().isDead; }));
     RunSeconds(1.5);
     EXPECT_EQ(Hero().attr->curHp, Calc::GetFinalHpMax(&Hero()));
