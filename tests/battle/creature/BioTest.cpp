@@ -46,6 +46,37 @@ TEST_F(BioTest, SetUpAppliesTheRowTheRoomAndTheMap) {
   EXPECT_EQ(hero.attr->curHp, 120);
 }
 
+TEST_F(BioTest, EliteRoomsBringElitesAndCopiesUpToTheirCap) {
+  constexpr int kOni = 11;
+  const ComConfigSetting& copies = *ComConfigSettings::Get(ConfigId::kCopies);
+  Globals::playMode() = Globals::GamePlayMode::Elite;
+  scene.room.eliteNormal = scene.room.curNormalCopyWeight = 1;
+  const auto add = [&](int id) {
+    Monster& monster = *scene.room.AddBio(id, {2, kStanding});
+    monster.TryElite();
+    return Ref<Monster>(monster);
+  };
+  const Ref<Monster> daruma = add(BioId::kDaruma);
+  const Ref<Monster> first = add(kOni);
+  RunFrames(2);
+  EXPECT_FALSE(daruma->isElite);
+  EXPECT_TRUE(first->isElite && first->outLine->Active());
+  ASSERT_EQ(scene.room.curMonsterList.size(), 2 + copies.Param3);
+  for (const Ref<Monster>& copy : std::span(scene.room.curMonsterList).subspan(2)) {
+    EXPECT_TRUE(copy->isCopy && copy->isElite) << copy->Owner().Name();
+    EXPECT_EQ(copy->id, kOni);
+  }
+
+  while (scene.room.copynum < copies.Param4) {
+    add(kOni);
+    RunFrames(2);
+  }
+  const size_t count = scene.room.curMonsterList.size();
+  add(kOni);
+  RunFrames(2);
+  EXPECT_EQ(scene.room.curMonsterList.size(), count + 1);
+}
+
 TEST_F(BioTest, ACreatureWithoutARowSaysSoAndStaysIdle) {
   ExpectError("dummy not find for bio setting");
   AddMonster({3, kStanding}).config = nullptr;
