@@ -46,6 +46,37 @@ TEST_F(BioTest, SetUpAppliesTheRowTheRoomAndTheMap) {
   EXPECT_EQ(hero.attr->curHp, 120);
 }
 
+TEST_F(BioTest, EliteRoomsBringElitesAndCopiesUpToTheirCap) {
+  constexpr int kOni = 11;
+  const ComConfigSetting& copies = *ComConfigSettings::Get(ConfigId::kCopies);
+  Globals::playMode() = Globals::GamePlayMode::Elite;
+  scene.room.eliteNormal = scene.room.curNormalCopyWeight = 1;
+  const auto add = [&](int id) {
+    Monster& monster = *scene.room.AddBio(id, {2, kStanding});
+    monster.TryElite();
+    return Ref<Monster>(monster);
+  };
+  const Ref<Monster> daruma = add(BioId::kDaruma);
+  const Ref<Monster> first = add(kOni);
+  RunFrames(2);
+  EXPECT_FALSE(daruma->isElite);
+  EXPECT_TRUE(first->isElite && first->outLine->Active());
+  ASSERT_EQ(scene.room.curMonsterList.size(), 2 + copies.Param3);
+  for (const Ref<Monster>& copy : std::span(scene.room.curMonsterList).subspan(2)) {
+    EXPECT_TRUE(copy->isCopy && copy->isElite) << copy->Owner().Name();
+    EXPECT_EQ(copy->id, kOni);
+  }
+
+  while (scene.room.copynum < copies.Param4) {
+    add(kOni);
+    RunFrames(2);
+  }
+  const size_t count = scene.room.curMonsterList.size();
+  add(kOni);
+  RunFrames(2);
+  EXPECT_EQ(scene.room.curMonsterList.size(), count + 1);
+}
+
 TEST_F(BioTest, ACreatureWithoutARowSaysSoAndStaysIdle) {
   ExpectError("dummy not find for bio setting");
   AddMonster({3, kStanding}).config = nullptr;
@@ -241,6 +272,31 @@ TEST_F(BioTest, TheBodyLandsOnceAndThenIdlesUnderTheWornWeaponsNames) {
   EXPECT_EQ(Playing(hero), "jumpDownLD_nu");
   RunSeconds(0.5);
   EXPECT_EQ(Playing(hero), "idle_nu");
+}
+
+TEST_F(BioTest, SafePlacesStandInTheRingAroundThePointAndAnEarlierPlace) {
+  Random::Game().Rig({});
+  const ComConfigSetting& ring = *ComConfigSettings::Get(ConfigId::kCopies);
+  const auto isInRing = [&](Vec2 center, Vec2 place) {
+    const float distance = Distance(center, place);
+    return distance > ring.Param1 / 100.0f && distance < ring.Param2 / 100.0f;
+  };
+  Monster& monster = AddMonster({-4, kStanding});
+  RunFrames(1);
+  constexpr float kOnTheFloor = 1;  // a place is a little above it, to fall onto it
+  const Vec2 pos{0, kStanding};
+  for (int i = 0; i < 10; ++i) {
+    const Vec2 place = monster.GetSafePos(monster, pos, {});
+    EXPECT_TRUE(isInRing(pos, place)) << place.x;
+    EXPECT_LT(place.y, kOnTheFloor);
+  }
+  const Vec2 earlier{2.5f, kStanding};
+  const Vec2 next = monster.GetSafePos(monster, pos, std::array{earlier});
+  EXPECT_TRUE(isInRing(pos, next) && isInRing(earlier, next)) << next.x;
+  EXPECT_LT(next.y, kOnTheFloor);
+
+  const Vec2 floating = monster.GetSafePos(monster, {0, 5}, {});
+  EXPECT_GT(floating.y, 2) << "no ground lies in the ring, so it floats near the point";
 }
 
 TEST_F(BioTest, FreePointsAreClearOfWallsAndSeeTheHero) {

@@ -1,5 +1,6 @@
 // The characters that talk through a window of the scripts.
 #include "battle/combat/NoodlesBook.h"
+#include "battle/weapons/Bullet.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -33,6 +34,20 @@ class CharactersTest : public PanelsFixture {
     EXPECT_FALSE(Scene().IsCloseControl());
   }
 
+  // The active ones in the whole world.
+  template <class Part>
+  static std::vector<Part*> Everywhere() {
+    std::vector<Part*> all;
+    for (const SceneObject* top : World::TopObjects())
+      std::ranges::copy(top->GetAllBelow<Part>(), std::back_inserter(all));
+    return all;
+  }
+
+  static bool IsShown(std::string_view text) {
+    return std::ranges::any_of(Everywhere<Text>(),
+                               [text](Text* shown) { return shown->GetText() == text; });
+  }
+
   // As a map with a cat would bring it.
   static SceneObject& HideACat() {
     SceneObject& parent = *Hero().Owner().Parent();
@@ -52,6 +67,7 @@ TEST_F(CharactersTest, EachWindowGrantsOnce) {
   AnswerTwice("false");
   Meet("mysteryman");
   AnswerTwice("true");
+  EXPECT_TRUE(RunUntil([] { return IsShown("<color=#00ff00>Arena score +5%</color>"); }));
   Meet("ramen_house");
   Scene().characters.curNoodlesBook = std::make_shared<NoodlesBook>(11, "101-50#1", 0);
   const float before = Hero().attr->curHp;
@@ -86,6 +102,25 @@ TEST_F(CharactersTest, TheCatComesToAClearedRoomAndNeverPaysAgain) {
   Scene().characters.CheckLuckycat([&] { isOver = true; });
   EXPECT_TRUE(isOver);
   EXPECT_FALSE(cat.Active());
+}
+
+TEST_F(CharactersTest, TheNinjaThrowsForTheHeroAtItsFirstTouchOnly) {
+  Begin();
+  const auto thrown = [] { return !Everywhere<Bullet>().empty(); };
+  ASSERT_FALSE(thrown());
+  SceneObject& ninja = Globals::LoadSync<Template>("Monster/ninja_shuriken.prefab")
+                           ->Instantiate(Hero().Owner().Parent());
+  ninja.SetPosition(Hero().GetPos());
+  ASSERT_TRUE(RunUntil(thrown));
+  EXPECT_FALSE(ninja.Find("Filp")->Active());
+  EXPECT_EQ(RunSave::UseBio.Get(), ToText(ninja.Require<Bio>().id));
+
+  ninja.Find("Filp")->SetActive(true);
+  ninja.SetPosition(Hero().GetPos() + 3.0f * kRight);
+  RunFrames(5);
+  ninja.SetPosition(Hero().GetPos());
+  RunFrames(5);
+  EXPECT_TRUE(ninja.Find("Filp")->Active());
 }
 
 }  // namespace
