@@ -243,6 +243,26 @@ TEST_F(BioTest, TheBodyLandsOnceAndThenIdlesUnderTheWornWeaponsNames) {
   EXPECT_EQ(Playing(hero), "idle_nu");
 }
 
+TEST_F(BioTest, AHitFlashBuildsUpThenFadesAndEnds) {
+  RunFrames(2);
+  const float& phase = hero.ani->spine->bone->fillPhase;
+  hero.ani->spine->PlayHurt();
+  std::vector<float> phases;
+  for (int frame = 0; frame < 80; ++frame) {
+    RunFrames(1);
+    phases.push_back(phase);
+  }
+  // 0.15 s of build-up in steps of 0.02, then a fade of 0.02 a frame.
+  EXPECT_NEAR(phases[0], 0.02f / 0.15f, 1e-4);
+  EXPECT_TRUE(std::ranges::is_sorted(phases.begin(), phases.begin() + 7));
+  EXPECT_NEAR(phases[6], 0.14f / 0.15f, 1e-4);
+  EXPECT_NEAR(phases[7], phases[6] - 0.02f, 1e-4);
+  EXPECT_EQ(phases.back(), 0);
+  hero.ani->spine->PlayHurt();
+  RunFrames(1);
+  EXPECT_NEAR(phase, 0.02f / 0.15f, 1e-4) << "a new flash starts from the beginning";
+}
+
 TEST_F(BioTest, FreePointsAreClearOfWallsAndSeeTheHero) {
   Random::Game().Rig({});
   AddBlock({{1, 0}, {2, 6}});
