@@ -318,6 +318,15 @@ TEST_F(Movement, HangsAtACornerThenSlidesOrJumpsStraightUp) {
   RunSteps(5);
   EXPECT_EQ(cornerJumps, 1);
   EXPECT_EQ(fsm.velocity().x, 0);
+
+  fsm.normalizedXMovement = 0;
+  RunSteps(10);
+  PutAt({0, 19.3f});
+  fsm.normalizedXMovement = 1;
+  StepsUntil(State::OnCorner);
+  AddBlock({{0.32f, 20}, {1.32f, 21}});  // on top of the wall, where the hands were
+  RunSteps(1);
+  EXPECT_TRUE(fsm.IsFalling());
 }
 
 TEST_F(Movement, DashesItsDistanceAlongEveryCurve) {
