@@ -75,11 +75,11 @@ void SpineAnimation::PlayAni(AniType kind, int track, bool isCheckLast) {
   if (CheckLoop(kind, track) || CheckPlaying(kind, track)) return;
   if (isCheckLast && kind == lastType) return;
   bone->SetEmptyAnimation(track, 0);
+  lastType = kind;
   SetAnimation(track, kind, IsLoop(kind));
 }
 
 void SpineAnimation::SetAnimation(int track, AniType kind, bool loop) {
-  lastType = kind;
   if (IsHasAnimation(kind)) bone->SetAnimation(track, GetAniName(kind), loop);
 }
 
@@ -112,15 +112,15 @@ void SpineAnimation::Mirror(SceneObject& object, bool isMirrored) {
   if ((scale.x < 0) != isMirrored) object.SetLocalScale({-scale.x, scale.y});
 }
 
-// It goes by frames, so it also ends while the game is paused.
+// It builds up over changeColorTime (a build-up shorter than a step starts at full strength), then
+// fades by a step's length in each frame. It goes by frames, so it also ends while the game is
+// paused.
 void SpineAnimation::AdvanceFlash() {
   float& phase = bone->fillPhase;
   bone->fillColor = kWhite;
-  const bool isFirstFrame = flash_.hittedColorTimer == 0;
+  if (flash_.hittedColorTimer == 0) phase = 1;
   flash_.hittedColorTimer += Time::kStep;
-  if (isFirstFrame) {
-    phase = 1;
-  } else if (flash_.hittedColorTimer < changeColorTime) {
+  if (flash_.hittedColorTimer < changeColorTime) {
     phase = flash_.hittedColorTimer / changeColorTime;
   } else {
     phase = std::max(0.0f, phase - Time::kStep);

@@ -79,6 +79,67 @@ TEST_F(Movement, AirJumpsRunOutButForcedOnesDoNot) {
   EXPECT_TRUE(fsm.IsFalling());
 }
 
+TEST_F(Movement, TurnsWithTheBrakesOnTheGroundAndWithTheSpursInTheAir) {
+  // On the ground it brakes from 8 within 0.333 units: 96 units/s², 9 steps from 8 to -8. In the
+  // air it speeds up to 5 in 0.2 s: 25 units/s², 20 steps from 5 to -5.
+  struct Case {
+    float height, speed;
+    int steps;
+  };
+  for (const auto [height, speed, steps] : {Case{kGap, 8, 9}, Case{30, 5, 20}}) {
+    PutAt({0, height});
+    fsm.SetVelocity({speed, 0});
+    fsm.normalizedXMovement = -1;
+    EXPECT_EQ(StepsUntil([&] { return fsm.velocity().x <= -speed; }), steps) << height;
+    EXPECT_EQ(fsm.velocity().x, -speed) << height;
+  }
+
+  // Without steering in the air only letting go changes its speed, by 5² / (2 · 2) units/s².
+  fsm.changeDirectionInAir = false;
+  PutAt({0, 30});
+  fsm.SetVelocity({5, 0});
+  RunSteps(10);
+  EXPECT_EQ(fsm.velocity().x, 5);
+  fsm.normalizedXMovement = 0;
+  RunSteps(10);
+  EXPECT_NEAR(fsm.velocity().x, 3.75f, 1e-4);
+}
+
+TEST_F(Movement, AJumpOffAWallGivesTheAirJumpsBack) {
+  const int& airJumps = Count(fsm.onAirJump);
+  const int& wallJumps = Count(fsm.onWallJump);
+  const auto jumpWhenFalling = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      StepsUntil(State::Falling);
+      fsm.Jump();
+      RunSteps(1);
+    }
+    RunSteps(15);  // till a refused request lapses
+  };
+  fsm.Jump();
+  RunSteps(1);
+  jumpWhenFalling(3);
+  EXPECT_EQ(airJumps, 2);
+
+  FallAlongWall(1, 10);
+  StepsUntil(State::WallSliding);
+  fsm.Jump();
+  RunSteps(1);
+  EXPECT_EQ(wallJumps, 1);
+  fsm.normalizedXMovement = 0;
+  jumpWhenFalling(3);
+  EXPECT_EQ(airJumps, 4);
+
+  // Neither is the first air jump after letting go of a wall counted.
+  FallAlongWall(1, 10);
+  StepsUntil(State::WallSliding);
+  fsm.normalizedXMovement = 0;
+  RunSteps(15);  // beyond the grace of a wall jump
+  jumpWhenFalling(4);
+  EXPECT_EQ(airJumps, 7);
+  EXPECT_EQ(wallJumps, 1);
+}
+
 TEST_F(Movement, AJumpWorksForAFifthOfASecondAfterTheEdge) {
   AddBlock({{-5, 0}, {0, 20}});
   fsm.numOfAirJumps = 0;
@@ -257,6 +318,15 @@ TEST_F(Movement, HangsAtACornerThenSlidesOrJumpsStraightUp) {
   RunSteps(5);
   EXPECT_EQ(cornerJumps, 1);
   EXPECT_EQ(fsm.velocity().x, 0);
+
+  fsm.normalizedXMovement = 0;
+  RunSteps(10);
+  PutAt({0, 19.3f});
+  fsm.normalizedXMovement = 1;
+  StepsUntil(State::OnCorner);
+  AddBlock({{0.32f, 20}, {1.32f, 21}});  // on top of the wall, where the hands were
+  RunSteps(1);
+  EXPECT_TRUE(fsm.IsFalling());
 }
 
 TEST_F(Movement, DashesItsDistanceAlongEveryCurve) {
