@@ -26,7 +26,9 @@ const auto kBioBar = Describe<BioBar, CreatureBar>("BioBar")
                          .Field("eliteico", &BioBar::eliteico)
                          .Field("debug", &BioBar::debug)
                          .Field("textdebug", &BioBar::textdebug)
-                         .Field("aniTime", &BioBar::aniTime);
+                         .Field("aniTime", &BioBar::aniTime)
+                         .Method("SwitchDebug", &BioBar::SwitchDebug)
+                         .Method("SetDebug", &BioBar::SetDebug);
 
 const auto kFollowBar = Describe<FollowBar, CreatureBar>("FollowBar")
                             .Field("hpBar", &FollowBar::hpBar)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "battle/combat/Calc.h"
@@ -123,8 +124,12 @@ class Bullet final : public Component {
   void Home();
   void Aim(Vec2 targetPos);
   void DropTarget();
-  Bio* GetNearBio(const Bio* ext, float dis) const;
-  Bio* NearestMonster(const Room& room, const Bio* ext, float dis) const;
+  // The nearest with room for a clear path, of `clearance` times its radius, wins over any without.
+  // Without a clearance the nearest wins, seen or not.
+  static constexpr float kClearance = 1.5f;
+  Bio* GetNearBio(const Bio* ext, float dis, std::optional<float> clearance) const;
+  Bio* NearestMonster(const Room& room, const Bio* ext, float dis,
+                      std::optional<float> clearance) const;
 
   // Contacts with creatures: BulletHits.cpp.
   void NinjaShurikenHurt(Bio& bio) const;

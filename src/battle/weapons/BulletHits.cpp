@@ -140,7 +140,7 @@ void Bullet::TouchBio() {
 
 Bio* Bullet::NextInChain() const {
   const SkillPtr skill = bd.fire ? bd.fire->FindSkillMax(AttrId::Bounces) : nullptr;
-  return GetNearBio(bd.target.Get(), skill ? skill->config.Param1 : 0);
+  return GetNearBio(bd.target.Get(), skill ? skill->config.Param1 : 0, kClearance);
 }
 
 // It flies on, and a smaller one splits off towards the next creature.

@@ -16,7 +16,9 @@ void Bullet::KeepTarget(const Room& room) {
   if (target && !(nature_.isNinjaShuriken && target->isDead)) return;
   flight_.aimTimeOut = 0;
   flight_.aimMsg = kMaxFloat;
-  bd.target = GetNearBio(nullptr, nature_.isNinjaShuriken ? kMaxFloat : kSearchRadius);
+  // The ninja's shuriken passes walls, so it needs no sight of what it hunts.
+  bd.target = nature_.isNinjaShuriken ? GetNearBio(nullptr, kMaxFloat, std::nullopt)
+                                      : GetNearBio(nullptr, kSearchRadius, kClearance);
   if (!bd.target) bd.target = room.testBio;
 }
 
@@ -53,17 +55,16 @@ void Bullet::DropTarget() {
   bd.target = nullptr;
 }
 
-Bio* Bullet::GetNearBio(const Bio* ext, float dis) const {
+Bio* Bullet::GetNearBio(const Bio* ext, float dis, std::optional<float> clearance) const {
   const Room& room = Globals::gameScene->room;
   Bio* hero = room.curPlayer.Get();
   if (!hero) return nullptr;
   if (nature_.team == TeamType::Enemy) return hero == ext ? nullptr : hero;
-  return nature_.team == hero->tt ? NearestMonster(room, ext, dis) : nullptr;
+  return nature_.team == hero->tt ? NearestMonster(room, ext, dis, clearance) : nullptr;
 }
 
-// The nearest with a clear path wins over any without.
-Bio* Bullet::NearestMonster(const Room& room, const Bio* ext, float dis) const {
-  constexpr float kClearance = 1.5f;  // times the bullet's radius
+Bio* Bullet::NearestMonster(const Room& room, const Bio* ext, float dis,
+                            std::optional<float> clearance) const {
   struct Candidate {
     Bio* bio = nullptr;
     float distance = kMaxFloat;
@@ -79,7 +80,7 @@ Bio* Bullet::NearestMonster(const Room& room, const Bio* ext, float dis) const {
     if (distance > dis || distance >= nearestClear.distance) continue;
     if (!ext && std::ranges::count(bd.hitList, Ref<Bio>(monster)) > 0) continue;
     if (distance < nearest.distance) nearest = {monster, distance};
-    if (Bio::CheckCircle(from, to, coll->Radius() * kClearance, distance)) {
+    if (clearance && Bio::CheckCircle(from, to, coll->Radius() * *clearance, distance)) {
       nearestClear = {monster, distance};
     }
   }

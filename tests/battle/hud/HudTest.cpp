@@ -10,6 +10,8 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/BattleScreen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/script/LuaState.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,26 @@ TEST_F(HudTest, TheStainTrailsTheFirstOfTwoHitsAndTheNumbersGoAway) {
   RunSeconds(1.4);
   EXPECT_FLOAT_EQ(bar.stain->size.x, 0.6f * full);
   EXPECT_EQ(scene.screen.NumParent->ChildCount(), 0);
+}
+
+TEST_F(HudTest, ScriptsMayShowABarsDebugLine) {
+  Monster& monster = AddMonster({3, kStanding});
+  RunFrames(1);
+  BioBar& bar = *monster.bar;
+  bar.debug = SceneObject::Create("debug", &bar.Owner());
+  bar.textdebug = bar.debug->Add<WorldText>();
+  bar.Owner().SetName("bar");
+  LuaState lua;
+  lua.Run(R"(
+    local bar = World.Find("bar"):GetComponent("BioBar")
+    bar:SetDebug("hp 80")
+    bar:SwitchDebug(false)
+  )",
+          "test");
+  EXPECT_EQ(bar.textdebug->text, "hp 80");
+  EXPECT_FALSE(bar.debug->Active());
+  lua.Run(R"(World.Find("bar"):GetComponent("BioBar"):SwitchDebug(true))", "test");
+  EXPECT_TRUE(bar.debug->Active());
 }
 
 TEST_F(HudTest, TheBossBarSumsAllButSummonedMonsters) {

@@ -1,5 +1,6 @@
 #include "battle/combat/Skill.h"
 #include "battle/globals/Globals.h"
+#include "battle/movement/Fsm2d.h"
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/Ultimate.h"
 #include "battle/weapons/AimRay.h"
@@ -352,6 +353,23 @@ TEST_F(BulletTest, TheNinjaShurikenHuntsOneAfterAnotherAndOutlastsTheFight) {
   scene.room.isPassClear = true;
   RunSteps(3);
   EXPECT_EQ(Bullets().size(), 1u);
+}
+
+TEST_F(BulletTest, TheNinjaShurikenHuntsTheNearestSeenOrNot) {
+  Monster& hidden = AddSturdy(-5);
+  AddBlock({{-4.1f, 0}, {-3.9f, 4}});
+  for (Monster* monster : {&hidden, &gunner}) {
+    monster->fsm->SetFrozen(true);
+    monster->Owner().SetPosition(monster->GetPos() + Vec2{0, 1.5f});
+  }
+  RangedWeapon& weapon = Arm(hero, bullet_ninja_shuriken);
+  weapon.isGhost = true;
+  weapon.tr = SceneObject::Create("above the hero");
+  weapon.tr->SetPosition({-3, 2});
+  Fire(weapon, nullptr, {-3, 5});
+  ASSERT_TRUE(RunUntil([&] { return Lost(hidden) > 0 || Lost(gunner) > 0; }));
+  EXPECT_GT(Lost(hidden), 0);
+  EXPECT_EQ(Lost(gunner), 0);
 }
 
 TEST_F(BulletTest, AnOrbHurtsAndBurnsWhatItTouchesOnceLearned) {
