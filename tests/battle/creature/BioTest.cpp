@@ -298,6 +298,7 @@ TEST_F(BioTest, SafePlacesStandInTheRingAroundThePointAndAnEarlierPlace) {
 
   const Vec2 floating = monster.GetSafePos(monster, {0, 5}, {});
   EXPECT_GT(floating.y, 2) << "no ground lies in the ring, so it floats near the point";
+}
 
 TEST_F(BioTest, AKindIsNotRestartedWhilePlayingAndAMissingOneIsSkipped) {
   using enum SpineAnimation::AniType;
