@@ -133,6 +133,32 @@ TEST_F(Loaders, ACallbackMayRetryAFailedLoad) {
   EXPECT_THAT(results, testing::ElementsAre(false, false));
 }
 
+TEST_F(Loaders, MisusesAreLoggedAndSurvived) {
+  test::ExpectError("尝试获取一个空的资源路径");
+  std::string location = "stale";
+  EXPECT_EQ(ZResourceModule::GetResourceFullPath("", false, location),
+            GetResourceFullPathType::Invalid);
+  EXPECT_EQ(location, "");
+
+  test::ExpectError("not load spriteAtlas Nowhere");
+  std::vector<std::string> atlases;
+  const auto note = [&](const auto& atlas) { atlases.push_back(atlas ? "found" : "null"); };
+  ABManager::KeepAtlas(*AssetBundleLoader::LoadSync(kAtlas)->Bundle(), "atlas_common");
+  ABManager::RequestAtlas("Atlas_Common", note);
+  ABManager::RequestAtlas("Nowhere", note);
+  EXPECT_THAT(atlases, testing::ElementsAre("found"));
+
+  test::ExpectError("Null ResultAsset Setting/absent.csv");
+  const auto missing = ZBytesLoader::Load("Setting/absent.csv", LoaderMode::Sync);
+  std::optional<bool> late;
+  missing->AddCallback([&](bool isOk, const Value&) { late = isOk; });
+  EXPECT_EQ(late, false);
+  missing->Release();
+  missing->Release();
+  EXPECT_EQ(missing->RefCount(), -1);
+  EXPECT_EQ(test::CountLogged("repeat  dispose! Setting/absent.csv"), 1);
+}
+
 TEST_F(Loaders, WebRequestsStartFifteenAtATimeNewestFirst) {
   std::vector<std::shared_ptr<ZWWWLoader>> loaders;
   for (int i = 0; i < 16; ++i) {
