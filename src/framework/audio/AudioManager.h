@@ -45,6 +45,8 @@ class AudioManager : public Component {
   // Of the effects.
   float Volume() const { return volumeSe_; }
   void SetVolume(float volume);
+  // The music played last, which opening the channel starts again.
+  const std::string& LastBgmKey() const { return lastBgmKey_; }
 
   std::vector<std::shared_ptr<AudioClip>> preloadList;
   unsigned maxAudioSourceNum = 10;

@@ -7,10 +7,13 @@ namespace {
 
 const auto kAudioManager =
     Describe<AudioManager, Component>("AudioManager")
+        .StaticProperty("volBgm", [] { return AudioManager::volBgm; })
+        .StaticProperty("volSe", [] { return AudioManager::volSe; })
         .Field("preloadList", &AudioManager::preloadList)
         .Field("maxAudioSourceNum", &AudioManager::maxAudioSourceNum)
         .Property("volumeBgm", &AudioManager::BgmVolume, &AudioManager::SetBgmVolume)
         .Property("volumeSe", &AudioManager::Volume, &AudioManager::SetVolume)
+        .Property("lastBgmKey", &AudioManager::LastBgmKey)
         .Method("PlayBgm", &AudioManager::PlayBgm)
         .Method("PlaySound", &AudioManager::PlaySound)
         .Method("StopBgm", &AudioManager::StopBgm)

@@ -46,6 +46,7 @@ const auto kLog =
             "LogLevel", [] { return Log::LogLevel.load(); },
             [](LogLevel level) { Log::LogLevel = level; })
         .StaticProperty("TotalFrame", [] { return Log::TotalFrame.load(); })
+        .StaticProperty("IsEditor", [] { return false; })  // there is no editor
         .StaticProperty("IsLogFile", &Log::IsLogFile, &Log::SetIsLogFile)
         .StaticProperty(
             "LogErrorEvent", [] { return Signal<std::string>::Listener(); },

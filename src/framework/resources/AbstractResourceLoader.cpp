@@ -27,7 +27,7 @@ AbstractResourceLoader::Pointer AbstractResourceLoader::Share(
   if (hasFailed) loader->DoDispose();
   if (loader->refCount_ < 0 && !hasFailed) Log::Error("Error RefCount!");
   ++loader->refCount_;
-  if (ABManager::Unpark(*loader)) loader->readyDisposed_ = false;
+  if (ABManager::Unpark(*loader)) loader->Revive();
   if (isNew || hasFailed) loader->Init(mode);
   loader->AddCallback(std::move(callback));
   return loader;

@@ -46,6 +46,8 @@ class AbstractResourceLoader : public Described,
   Task Completion();
 
   void Release(bool gcNow = false);
+  // Clears the parked mark. A new request for a parked loader also takes it out of the collection.
+  void Revive() { readyDisposed_ = false; }
   // These two go past the other holders. A loader is disposed only once.
   void Dispose();
   void ForceDispose();

@@ -42,9 +42,14 @@ Task AssetFileLoader::TakeAsset() {
   const double beginTime = Time::RealNow();
   const auto bundle = bundleLoader_->Bundle();
   const std::string name = AssetAddress::OfPath(Url()).name;
-  auto request = bundle->LoadAssetAsync(name);
-  while (Mode() == LoaderMode::Async && !request.IsDone()) co_await NextFrame();
-  const auto asset = Mode() == LoaderMode::Async ? request.Result() : bundle->LoadAsset(name);
+  std::shared_ptr<moonleaf::Asset> asset;
+  if (Mode() == LoaderMode::Sync) {
+    asset = bundle->LoadAsset(name);
+  } else {
+    auto request = bundle->LoadAssetAsync(name);
+    while (!request.IsDone()) co_await NextFrame();
+    asset = request.Result();
+  }
   if (!asset) {
     Log::Error("Asset is NULL: {0}", Url());
     co_return;

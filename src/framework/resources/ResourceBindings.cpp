@@ -40,6 +40,7 @@ const auto kLoader = Describe<Loader>("AbstractResourceLoader")
                          .Property("SetDescEvent", &Loader::SetDescEvent)
                          .Method("AddCallback", &Loader::AddCallback)
                          .Method("Release", &Loader::Release)
+                         .Method("Revive", &Loader::Revive)
                          .Method("Dispose", &Loader::Dispose)
                          .Method("ForceDispose", &Loader::ForceDispose);
 
@@ -51,6 +52,7 @@ const auto kBundleLoader =
         .Static("PreLoadManifest", &AssetBundleLoader::PreLoadManifest)
         .StaticProperty("NewAssetBundleLoaderEvent", &AssetBundleLoader::NewAssetBundleLoaderEvent)
         .Property("Bundle", &AssetBundleLoader::Bundle)
+        .Property("RelativeResourceUrl", &Loader::Url)
         .Property("dependFrom", &AssetBundleLoader::dependFrom)
         .Method("PushLoadedAsset", &AssetBundleLoader::PushLoadedAsset);
 
@@ -81,7 +83,8 @@ const auto kWebLoader = Describe<ZWWWLoader, Loader>("ZWWWLoader")
 
 const auto kAtlasLoader = Describe<ZSpriteAtlasLoader, Loader>("ZSpriteAtlasLoader")
                               .Static("Load", &ZSpriteAtlasLoader::Load)
-                              .Property("Path", &Loader::Url);
+                              .Property("Path", &Loader::Url)
+                              .Property("AssetFileBridge", &ZSpriteAtlasLoader::AssetFileBridge);
 
 const auto kSceneLoader = Describe<SceneLoader, Loader>("SceneLoader")
                               .Static("Load", Load<SceneLoader>)

@@ -17,6 +17,8 @@ class ZSpriteAtlasLoader : public AbstractResourceLoader {
                                                   Callback callback = {});
 
   float Progress() const override;
+  // The load of the atlas itself; null once disposed.
+  const std::shared_ptr<AssetFileLoader>& AssetFileBridge() const { return assetFileBridge_; }
 
  private:
   Task Work() override;

@@ -39,6 +39,7 @@ class BaseSceneObjectPool : public Object {
 
   virtual void Init(std::string poolName, SceneObject& parent);
   const std::string& Name() const { return poolName_; }
+  const std::shared_ptr<const Template>& GetTemplate() const { return template_; }
   void SetTemplate(std::shared_ptr<const Template> pattern) { template_ = std::move(pattern); }
 
   // The object that has waited longest, or a new one. It returns by itself after `lifetime` seconds

@@ -19,6 +19,7 @@ const auto kMainThreadCall = Describe<MainThreadCall, Component>("MainThreadCall
 const auto kPool =
     Describe<BaseSceneObjectPool>("BaseSceneObjectPool")
         .Property("poolName", &BaseSceneObjectPool::Name)
+        .Property("template", &BaseSceneObjectPool::GetTemplate, &BaseSceneObjectPool::SetTemplate)
         .Method("SetTemplate", &BaseSceneObjectPool::SetTemplate)
         .Method("Init", &BaseSceneObjectPool::Init)
         .Method("Get",

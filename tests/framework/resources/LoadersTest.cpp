@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/script/LuaState.h"
 #include "framework/resources/ABManager.h"
 #include "framework/resources/AssetBundleLoader.h"
 #include "framework/resources/AssetFileLoader.h"
@@ -132,6 +133,32 @@ TEST_F(Loaders, ACallbackMayRetryAFailedLoad) {
   EXPECT_THAT(results, testing::ElementsAre(false, false));
 }
 
+TEST_F(Loaders, MisusesAreLoggedAndSurvived) {
+  test::ExpectError("尝试获取一个空的资源路径");
+  std::string location = "stale";
+  EXPECT_EQ(ZResourceModule::GetResourceFullPath("", false, location),
+            GetResourceFullPathType::Invalid);
+  EXPECT_EQ(location, "");
+
+  test::ExpectError("not load spriteAtlas Nowhere");
+  std::vector<std::string> atlases;
+  const auto note = [&](const auto& atlas) { atlases.push_back(atlas ? "found" : "null"); };
+  ABManager::KeepAtlas(*AssetBundleLoader::LoadSync(kAtlas)->Bundle(), "atlas_common");
+  ABManager::RequestAtlas("Atlas_Common", note);
+  ABManager::RequestAtlas("Nowhere", note);
+  EXPECT_THAT(atlases, testing::ElementsAre("found"));
+
+  test::ExpectError("Null ResultAsset Setting/absent.csv");
+  const auto missing = ZBytesLoader::Load("Setting/absent.csv", LoaderMode::Sync);
+  std::optional<bool> late;
+  missing->AddCallback([&](bool isOk, const Value&) { late = isOk; });
+  EXPECT_EQ(late, false);
+  missing->Release();
+  missing->Release();
+  EXPECT_EQ(missing->RefCount(), -1);
+  EXPECT_EQ(test::CountLogged("repeat  dispose! Setting/absent.csv"), 1);
+}
+
 TEST_F(Loaders, WebRequestsStartFifteenAtATimeNewestFirst) {
   std::vector<std::shared_ptr<ZWWWLoader>> loaders;
   for (int i = 0; i < 16; ++i) {
@@ -157,6 +184,34 @@ TEST_F(Loaders, AnAtlasGivesEachCallerItsSprite) {
   }
   RunFrames(5);
   EXPECT_THAT(found, testing::ElementsAre(true, false));
+}
+
+TEST_F(Loaders, ServeScripts) {
+  LuaState lua;
+  lua.Run(R"(
+    local atlas = "uiatlas/atlas_common"
+    local answers = {}
+    local bundle = AssetBundleLoader.Load(atlas, function(isOk, found)
+      answers[#answers + 1] = isOk and found == AssetBundleLoader.LoadSync(atlas).Bundle
+    end, LoaderMode.Sync)
+    assert(answers[1] and bundle.RelativeResourceUrl == "uiatlas/atlas_common.ab")
+    assert(bundle.RefCount == 2 and bundle.FinishUsedTime >= 0)
+    bundle:Release(); bundle:Release()
+    assert(bundle.IsReadyDisposed and bundle.RefCount == 0)
+    bundle:Revive()
+    assert(not bundle.IsReadyDisposed)
+    assert(AssetBundleLoader.LoadSync(atlas) == bundle and bundle.RefCount == 1)
+
+    local toast, isOk = AssetFileLoader.LoadSync("UIPrefab/Toast.prefab")
+    assert(isOk and toast == AssetFileLoader.Load("UIPrefab/Toast.png").Asset)
+    sprites = ZSpriteAtlasLoader.Load(atlas, "logo", function(isOk, sprite)
+      answers[#answers + 1] = isOk and sprite ~= nil
+    end)
+    assert(sprites.Path == atlas and sprites.AssetFileBridge and #answers == 1)
+  )",
+          "Loaders");
+  RunFrames(5);
+  lua.Run("assert(sprites.IsSuccess and sprites.AssetFileBridge.Asset)", "Loaders");
 }
 
 TEST_F(Loaders, ASceneReplacesTheOneBefore) {

@@ -46,6 +46,10 @@ TEST_F(Pools, ServeScripts) {
     manager:RemoveSceneObject("Shot_Pool", shot)
     assert(not shot.active and pool:Get({ x = 0.0, y = 0.0 }) == shot)
     assert(manager:GetSceneObject("other", { x = 0.0, y = 0.0 }) == nil)
+    local other = manager:CreatSceneObjectPool("Other_Pool")
+    assert(other:Get({ x = 0.0, y = 0.0 }) == nil)
+    other.template = pool.template
+    assert(other:Get({ x = 0.0, y = 0.0 }).name == "shot")
   )",
           "Pools");
 }
