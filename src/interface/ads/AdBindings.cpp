@@ -1,4 +1,5 @@
 #include "engine/core/Describe.h"
+#include "framework/app/AppConfig.h"
 #include "interface/ads/AdMob.h"
 
 namespace moonleaf {
@@ -32,18 +33,21 @@ const DescribeEnum<AdMob::FAIL_TYPE> kFailType("AdMob.FAIL_TYPE",
                                                 {"LoadFail", AdMob::FAIL_TYPE::LoadFail},
                                                 {"ShowFail", AdMob::FAIL_TYPE::ShowFail}});
 
-const auto kAdMob = Describe<AdMob>("AdMob")
-                        .StaticProperty("DebugTag", [] { return AdMob::DebugTag; })
-                        .StaticProperty("wathchads", &AdMob::wathchads)
-                        .StaticProperty("isAdSDKInitOver", &AdMob::isAdSDKInitOver)
-                        .Static("GetAdType", &AdMob::GetAdType)
-                        .Static("isCloseAutoPreLoad", &AdMob::isCloseAutoPreLoad)
-                        .Static("Init", &AdMob::Init)
-                        .Static("Show", &AdMob::Show)
-                        .Static("Preload", &AdMob::Preload)
-                        .Static("ClearGameSceneAD", &AdMob::ClearGameSceneAD)
-                        .Static("ClearMainSceneAD", &AdMob::ClearMainSceneAD)
-                        .Static("Destroy", &AdMob::Destroy);
+const auto kAdMob =
+    Describe<AdMob>("AdMob")
+        .StaticProperty("DebugTag", [] { return AdMob::DebugTag; })
+        .StaticProperty("wathchads", &AdMob::wathchads)
+        .StaticProperty("isAdSDKInitOver", &AdMob::isAdSDKInitOver)
+        .StaticProperty("rewardedAdId", [] { return AppConfig::rewardedAdId; })
+        .StaticProperty("interstitialAdId", [] { return AppConfig::interstitialAdId; })
+        .Static("GetAdType", &AdMob::GetAdType)
+        .Static("isCloseAutoPreLoad", &AdMob::isCloseAutoPreLoad)
+        .Static("Init", &AdMob::Init)
+        .Static("Show", &AdMob::Show)
+        .Static("Preload", &AdMob::Preload)
+        .Static("ClearGameSceneAD", &AdMob::ClearGameSceneAD)
+        .Static("ClearMainSceneAD", &AdMob::ClearMainSceneAD)
+        .Static("Destroy", &AdMob::Destroy);
 
 }  // namespace
 }  // namespace moonleaf

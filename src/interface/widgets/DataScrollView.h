@@ -41,6 +41,11 @@ class DataScrollView : public Component, public DragHandler {
   SceneObject& GetPoolsObj() { return pool_.Take(content_->Owner()); }
   void SetPools(Ref<SceneObject> spare) { pool_.Park(spare); }
 
+  bool IsInit() const { return !!content_; }
+  bool IsShowed() const { return maxCount_ >= 0; }
+  // Of the view, as UpdateSize read it last, and of the template cell.
+  Vec2 PlaneSize() const { return planeSize_; }
+  Vec2 CellSize() const { return cellSize_; }
   // -1 before the first list.
   int MaxCount() const { return maxCount_; }
   // The first and last entry that the latest ShowList gave a cell; -1 for none.

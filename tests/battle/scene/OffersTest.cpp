@@ -1,8 +1,13 @@
 // Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
+#include <set>
+
 #include "battle/scene/Loot.h"
 #include "battle/scene/Offers.h"
 #include "battle/scene/Ultimate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "framework/ui/I18N.h"
+#include "interface/widgets/SkillCards.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -96,6 +101,28 @@ TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   EXPECT_EQ(RunSave::CurBattleExp.Get(), 30);
   EXPECT_EQ(RunSave::CurBattleLevel.Get(), 3);
   EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
+}
+
+// Each card rolls the icons of skills that the hero could learn, and takes no tap until its reel
+// rests on the skill that it offers.
+TEST_F(OffersTest, EachCardRollsThroughOthersAndStopsOnItsOwnSkill) {
+  Begin();
+  GainExp(100);
+  const std::vector<BigSkillItem*> cards = Await("LevelWakeUI").GetAllBelow<BigSkillItem>();
+  ASSERT_THAT(cards, SizeIs(3));
+  std::vector<std::set<std::string>> titles(cards.size());
+  ASSERT_TRUE(RunUntil([&] {
+    for (size_t i = 0; i < cards.size(); ++i) {
+      titles[i].insert(cards[i]->title->GetText());
+      EXPECT_TRUE(titles[i].size() > 1 || !cards[i]->btn->Enabled()) << i;
+    }
+    return Shown("LevelWakeUI/look");
+  }));
+  for (size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_GT(titles[i].size(), 1u) << i;
+    EXPECT_EQ(cards[i]->title->GetText(), I18N::Get(cards[i]->skill->config.Name)) << i;
+    EXPECT_TRUE(cards[i]->btn->Enabled()) << i;
+  }
 }
 
 TEST_F(OffersTest, AtTheTopLevelTheBarKeepsTheLastLength) {

@@ -4,6 +4,7 @@
 
 #include "battle/globals/Globals.h"
 #include "device/AdSdk.h"
+#include "framework/app/AppConfig.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIModule.h"
 #include "support/BareGame.h"
@@ -147,12 +148,15 @@ TEST_P(Ads, LeavingASceneDropsItsShowsAndBringsTheSoundBack) {
 
 TEST_P(Ads, ScriptsHearOfAnSdkThatIsNotReady) {
   test::ExpectError("isAdSDKInitOver is false!");
-  const Value reason = game_.Lua(R"(
+  const ValueList answers = game_
+                                .Lua(R"(
     AdMob.isAdSDKInitOver = false
     local reason
     AdMob.Show(AdMob.AD_ID.AFK, function(text) reason = text end)
-    return reason)");
-  EXPECT_EQ(reason.AsString(), "SDKDoNotInitOver");
+    return { reason, AdMob.rewardedAdId, AdMob.interstitialAdId })")
+                                .AsList();
+  EXPECT_THAT(answers, ElementsAre(Value("SDKDoNotInitOver"), Value(AppConfig::rewardedAdId),
+                                   Value(AppConfig::interstitialAdId)));
   EXPECT_TRUE(HasMusic() && HasEffects());
   EXPECT_EQ(test::CountLogged("watch_ad id=13"), 1);
 }

@@ -17,6 +17,7 @@ end
 
 function tests.AListHandsOverItsCellsEvenIfTheCallbackShowsAnother()
   local list, seen = makeList("DataScrollView"), {}
+  assert(not list.isInit)
   list:Init(function(cell, number)
     cell:GetComponent("Text").text = "entry " .. number
     seen[#seen + 1] = cell:GetComponent("Text").text
@@ -24,8 +25,11 @@ function tests.AListHandsOverItsCellsEvenIfTheCallbackShowsAnother()
       list:ShowList(1)
     end
   end)
+  assert(list.isInit and not list.isShowed)
   list:ShowList(50)
   same(seen, { "entry 1", "entry 2", "entry 1" })
+  same({ list.isShowed, list.planeWidth, list.planeHeight, list.cellWidth, list.cellHeight },
+    { true, 200.0, 100.0, 200.0, 40.0 })
 end
 
 function tests.AGroupedListRendersCellsThenTitlesAndRefusesBadCounts()
