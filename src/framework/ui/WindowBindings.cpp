@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "framework/resources/AssetBundleLoader.h"
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/LuaUIController.h"
 #include "framework/ui/UILuaOutlet.h"
@@ -44,15 +45,21 @@ const auto kOutlet = Describe<UILuaOutlet, Component>("UILuaOutlet")
 const auto kOutlets = Describe<UILuaOutletCollection, Component>("UILuaOutletCollection")
                           .Field("UILuaOutlets", &UILuaOutletCollection::UILuaOutlets);
 
-const auto kController = Describe<UIController>("UIController")
-                             .Property("UITemplateName", &UIController::UITemplateName)
-                             .Property("UIName", &UIController::UIName)
-                             .Property("gameObject", &UIController::gameObject)
-                             .Property("transform", &UIController::gameObject)
-                             .Property("Canvas", &UIController::Canvas)
-                             .Property("isVisiable", &UIController::isVisiable)
-                             .Property("IsGameBaseUI", &UIController::IsGameBaseUI)
-                             .Method("DisPlay", &UIController::DisPlay);
+const auto kController =
+    Describe<UIController>("UIController")
+        .Property("UITemplateName", &UIController::UITemplateName)
+        .Property("UIName", &UIController::UIName)
+        .Property("gameObject", &UIController::gameObject)
+        .Property("transform", &UIController::gameObject)
+        .Property("Canvas", &UIController::Canvas)
+        .Property("isVisiable", &UIController::isVisiable)
+        .Property("IsGameBaseUI", &UIController::IsGameBaseUI)
+        .Method("OnInit", &UIController::OnInit)
+        .Method("BeforeOpen", [](UIController& window, Varargs args) { window.BeforeOpen(args); })
+        .Method("OnOpen", [](UIController& window, Varargs args) { window.OnOpen(args); })
+        .Method("OnClose", &UIController::OnClose)
+        .Method("OnDestroy", &UIController::OnDestroy)
+        .Method("DisPlay", &UIController::DisPlay);
 
 const auto kLuaController =
     Describe<LuaUIController, UIController>("LuaUIController")
@@ -82,16 +89,20 @@ auto Read(UILoadState& record) {
   return record.*kMember;
 }
 
-const auto kRecord = Describe<UILoadState>("UILoadState")
-                         .Property("TemplateName", Read<&UILoadState::TemplateName>)
-                         .Property("InstanceName", Read<&UILoadState::InstanceName>)
-                         .Property("UIWindow", Read<&UILoadState::UIWindow>)
-                         .Property("WindowAsset", Read<&UILoadState::WindowAsset>)
-                         .Property("IsLoading", Read<&UILoadState::IsLoading>)
-                         .Property("IsStaticUI", &UILoadState::IsStaticUI)
-                         .Property("OpenWhenFinish", &UILoadState::openWhenFinish)
-                         .Property("OpenArgs", &UILoadState::OpenArgs)
-                         .Property("isOnInit", &UILoadState::isOnInit);
+const auto kRecord =
+    Describe<UILoadState>("UILoadState")
+        .Property("TemplateName", Read<&UILoadState::TemplateName>)
+        .Property("InstanceName", Read<&UILoadState::InstanceName>)
+        .Property("UIWindow", Read<&UILoadState::UIWindow>)
+        .Property("WindowAsset", Read<&UILoadState::WindowAsset>)
+        .Property("IsLoading", Read<&UILoadState::IsLoading>)
+        .Property("IsStaticUI", &UILoadState::IsStaticUI)
+        .Property("OpenWhenFinish", &UILoadState::openWhenFinish)
+        .Property("OpenArgs", &UILoadState::OpenArgs)
+        .Property("UIResourceLoader", Read<&UILoadState::UIResourceLoader>)
+        .Property("isOnInit", &UILoadState::isOnInit)
+        .Method("DoCallback", [](UILoadState& record, UILoadState::Callback callback,
+                                 Varargs args) { record.DoCallback(std::move(callback), args); });
 
 // Scripts give a window's arguments one by one.
 const auto kModule =
