@@ -42,8 +42,6 @@ class ContentSizeFitter final : public LayoutDriver {
   bool Fits(int axis) const { return axis == 0 ? horizontal : vertical; }
   float FittedLength(int axis) const;
   void Arrange(int axis) override;
-  void SetLayoutHorizontal() { Arrange(0); }
-  void SetLayoutVertical() { Arrange(1); }
 };
 
 // Overrules what its object prefers, along the axes on which its size is above 0.
