@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/resources/AssetBundleLoader.h"
@@ -104,6 +105,10 @@ const auto kRecord =
         .Method("DoCallback", [](UILoadState& record, UILoadState::Callback callback,
                                  Varargs args) { record.DoCallback(std::move(callback), args); });
 
+const auto kBridge = Describe<GUIBridge>("GUIBridge")
+                         .Property("EventSystem", &GUIBridge::EventSystem)
+                         .Property("gameObject", &GUIBridge::gameObject);
+
 // Scripts give a window's arguments one by one.
 const auto kModule =
     Describe<UIModule>("UIModule")
@@ -116,6 +121,7 @@ const auto kModule =
                   [](UIModule&) {
                     return std::vector<std::string>(kCommonAtlases.begin(), kCommonAtlases.end());
                   })
+        .Property("UiBridge", [](UIModule& ui) -> GUIBridge& { return ui.UiBridge; })
         .Property("UIWindows", [](UIModule& ui) { return ui.UIWindows; })
         .Property("LoadingUICount", &UIModule::LoadingUICount, &UIModule::SetLoadingUICount)
         .Property("UIRoot", &UIModule::UIRoot)

@@ -83,7 +83,8 @@ TEST_F(Windows, PreloadAndQueuedCallbacks) {
             "B.OnInit called");
   EXPECT_EQ(Calls("local b = ui:PreLoadUIWindow('B', true) b.UIWindow:OnOpen(1, 2)"
                   "b:DoCallback(function(window, args) window:OnClose() end)"
-                  "assert(b.UIResourceLoader.IsSuccess)"),
+                  "assert(b.UIResourceLoader.IsSuccess)"
+                  "assert(ui.UiBridge.EventSystem.owner == ui.UiBridge.gameObject)"),
             "B.OnOpen(1,2) B.OnClose() ");
   EXPECT_FALSE(ui_.IsOpen("B"));
   test::ExpectError("多次重复LoadWindow: B");
