@@ -55,6 +55,12 @@ void CountSecond(int id) {
   Expire(id);
 }
 
+std::vector<int> EachSlots(int Slot::*field) {
+  std::vector<int> values;
+  for (const Slot& slot : slots) values.push_back(slot.*field);
+  return values;
+}
+
 }  // namespace
 
 void LuaTimer::InitTimer() {
@@ -69,6 +75,16 @@ void LuaTimer::OpenTimer(int id, int second) {
 }
 
 void LuaTimer::CloseTimer(int id) { SlotAt(id) = {}; }
+
+bool LuaTimer::IsInited() { return inited; }
+
+std::vector<int> LuaTimer::Periods() { return EachSlots(&Slot::period); }
+
+std::vector<int> LuaTimer::SecondsLeft() { return EachSlots(&Slot::secondsLeft); }
+
+float LuaTimer::Gathered() { return tick.gathered; }
+
+float LuaTimer::GatheredShort() { return shortTick.gathered; }
 
 void LuaTimer::Update() {
   if (!inited) return;

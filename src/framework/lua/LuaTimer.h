@@ -2,6 +2,8 @@
 // message -i from the network component.
 #pragma once
 
+#include <vector>
+
 namespace moonleaf {
 
 class LuaTimer {
@@ -16,6 +18,14 @@ class LuaTimer {
   static void CloseTimer(int id);
 
   static void Update();
+
+  // For the scripts to look at: the slots' periods (-1 closed) and seconds left, and the game time
+  // gathered towards the next tick of each kind.
+  static bool IsInited();
+  static std::vector<int> Periods();
+  static std::vector<int> SecondsLeft();
+  static float Gathered();
+  static float GatheredShort();
 };
 
 }  // namespace moonleaf

@@ -6,6 +6,11 @@ namespace {
 
 const auto kLuaTimer = Describe<LuaTimer>("LuaTimer")
                            .StaticProperty("timerCount", &LuaTimer::timerCount)
+                           .StaticProperty("inited", &LuaTimer::IsInited)
+                           .StaticProperty("timerId", &LuaTimer::Periods)
+                           .StaticProperty("timerTime", &LuaTimer::SecondsLeft)
+                           .StaticProperty("tick", &LuaTimer::Gathered)
+                           .StaticProperty("shorttick", &LuaTimer::GatheredShort)
                            .Static("InitTimer", &LuaTimer::InitTimer)
                            .Static("OpenTimer", &LuaTimer::OpenTimer)
                            .Static("CloseTimer", &LuaTimer::CloseTimer)

@@ -61,11 +61,14 @@ void Network::Update() {
   const auto keepAlive = Instance;  // a callback may replace it
   Http::Update();
   Receive();
-  if (!onReceived_) return;
-  for (const NetMessage& message : std::exchange(inbox_, {})) {
-    if (const auto callback = onReceived_)
-      Guarded([&] { callback(message.type, message.payload); });
+  std::deque<NetMessage> due = std::exchange(inbox_, {});
+  for (; !due.empty() && onReceived_; due.pop_front()) {
+    const auto callback = onReceived_;
+    Guarded([&] { callback(due.front().type, due.front().payload); });
   }
+  // A callback that took itself away leaves the rest waiting, ahead of what came meanwhile.
+  inbox_.insert(inbox_.begin(), std::make_move_iterator(due.begin()),
+                std::make_move_iterator(due.end()));
 }
 
 void Network::SetOnReceivedCallback(ReceivedCallback callback) {

@@ -5,6 +5,9 @@
 #include "framework/ui/UILoadState.h"
 
 namespace moonleaf {
+
+class EventSystem;
+
 inline namespace Zelkova {
 inline namespace UI {
 
@@ -12,8 +15,11 @@ struct UILoadRequest {
   Ref<SceneObject> Asset;  // false when the load has failed
 };
 
-class GUIBridge {
+class GUIBridge : public Object {
  public:
+  Ref<moonleaf::EventSystem> EventSystem;  // of the interface, on `gameObject`
+  Ref<SceneObject> gameObject;
+
   // Makes a new window object. The record gets the bundle's loader, whatever comes of it.
   static Task LoadUIAsset(std::shared_ptr<UILoadState> record, UILoadRequest* request);
   // The same at once, without keeping the bundle. Throws when it fails.

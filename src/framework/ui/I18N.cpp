@@ -33,6 +33,8 @@ void I18N::Init() {
 
 void I18N::ReInit() { isInited = false; }
 
+const TextParser::Map& I18N::Strs() { return texts; }
+
 std::string I18N::Get(std::string_view key) { return Lookup(key, std::nullopt); }
 
 std::string I18N::Get(std::string_view key, std::span<const FormatArg> args) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class I18N {
   static void Init();
   // Makes the next lookup read the language that is current then.
   static void ReInit();
+  // The loaded texts by key; empty before the first lookup.
+  static const std::map<std::string, std::string, std::less<>>& Strs();
 
   // The text as it is written. A blank key gives an empty text; an unknown one logs an error and
   // gives "lang_id:" and the key, so that the gap shows on screen.

@@ -14,7 +14,14 @@ std::optional<std::string> GetText(std::optional<std::string> key, Varargs args)
   return args.empty() ? I18N::Get(*key) : I18N::Get(*key, ScriptArgs(args).List());
 }
 
+Value Texts() {
+  ValueMap texts;
+  for (const auto& [key, text] : I18N::Strs()) texts.push_back({key, Value(text)});
+  return Value(std::move(texts));
+}
+
 const auto kI18N = Describe<I18N>("I18N")
+                       .StaticProperty("Strs", Texts)
                        .Static("Init", &I18N::Init)
                        .Static("ReInit", &I18N::ReInit)
                        .Static("Get", GetText);

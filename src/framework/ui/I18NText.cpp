@@ -7,6 +7,7 @@
 
 namespace moonleaf {
 
+// Rebuilding at once also refits the object's own size to the new text.
 void I18NText::OnEnable() {
   if (Text* text = Owner().Get<Text>())
     text->SetText(I18N::Get(langId, std::span<const FormatArg>()));

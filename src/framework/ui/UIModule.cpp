@@ -10,7 +10,6 @@
 #include "framework/log/ZProfiler.h"
 #include "framework/resources/AssetBundleLoader.h"
 #include "framework/resources/ZResourceModule.h"
-#include "framework/ui/GUIBridge.h"
 #include "framework/ui/UIWindowAsset.h"
 
 namespace moonleaf {
@@ -80,7 +79,8 @@ UIModule& UIModule::Instance() {
 }
 
 UIModule::UIModule() {
-  SceneObject::Create("EventSystem").Add<EventSystem>();
+  UiBridge.gameObject = SceneObject::Create("EventSystem");
+  UiBridge.EventSystem = UiBridge.gameObject->Add<EventSystem>();
   UIRoot = SceneObject::Create("UIRoot");
   MainUIRoot = SceneObject::Create("MainUIRoot", UIRoot.Get());
   NormalUIRoot = SceneObject::Create("NormalUIRoot", UIRoot.Get());

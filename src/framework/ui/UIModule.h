@@ -12,6 +12,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Task.h"
 #include "framework/ui/CommonAtlases.h"
+#include "framework/ui/GUIBridge.h"
 #include "framework/ui/UILoadState.h"
 
 namespace moonleaf {
@@ -80,6 +81,7 @@ class UIModule : public Object {
   static inline std::function<void(Controller)> OnCloseEvent;
   static inline int sortOrder = 0;  // of the next window to open
 
+  GUIBridge UiBridge;
   OrderedMap<std::string, Record> UIWindows;
   Ref<SceneObject> UIRoot;
   Ref<SceneObject> MainUIRoot;

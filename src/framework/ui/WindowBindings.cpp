@@ -2,8 +2,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "framework/resources/AssetBundleLoader.h"
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/LuaUIController.h"
 #include "framework/ui/UILuaOutlet.h"
@@ -44,15 +46,21 @@ const auto kOutlet = Describe<UILuaOutlet, Component>("UILuaOutlet")
 const auto kOutlets = Describe<UILuaOutletCollection, Component>("UILuaOutletCollection")
                           .Field("UILuaOutlets", &UILuaOutletCollection::UILuaOutlets);
 
-const auto kController = Describe<UIController>("UIController")
-                             .Property("UITemplateName", &UIController::UITemplateName)
-                             .Property("UIName", &UIController::UIName)
-                             .Property("gameObject", &UIController::gameObject)
-                             .Property("transform", &UIController::gameObject)
-                             .Property("Canvas", &UIController::Canvas)
-                             .Property("isVisiable", &UIController::isVisiable)
-                             .Property("IsGameBaseUI", &UIController::IsGameBaseUI)
-                             .Method("DisPlay", &UIController::DisPlay);
+const auto kController =
+    Describe<UIController>("UIController")
+        .Property("UITemplateName", &UIController::UITemplateName)
+        .Property("UIName", &UIController::UIName)
+        .Property("gameObject", &UIController::gameObject)
+        .Property("transform", &UIController::gameObject)
+        .Property("Canvas", &UIController::Canvas)
+        .Property("isVisiable", &UIController::isVisiable)
+        .Property("IsGameBaseUI", &UIController::IsGameBaseUI)
+        .Method("OnInit", &UIController::OnInit)
+        .Method("BeforeOpen", [](UIController& window, Varargs args) { window.BeforeOpen(args); })
+        .Method("OnOpen", [](UIController& window, Varargs args) { window.OnOpen(args); })
+        .Method("OnClose", &UIController::OnClose)
+        .Method("OnDestroy", &UIController::OnDestroy)
+        .Method("DisPlay", &UIController::DisPlay);
 
 const auto kLuaController =
     Describe<LuaUIController, UIController>("LuaUIController")
@@ -82,16 +90,24 @@ auto Read(UILoadState& record) {
   return record.*kMember;
 }
 
-const auto kRecord = Describe<UILoadState>("UILoadState")
-                         .Property("TemplateName", Read<&UILoadState::TemplateName>)
-                         .Property("InstanceName", Read<&UILoadState::InstanceName>)
-                         .Property("UIWindow", Read<&UILoadState::UIWindow>)
-                         .Property("WindowAsset", Read<&UILoadState::WindowAsset>)
-                         .Property("IsLoading", Read<&UILoadState::IsLoading>)
-                         .Property("IsStaticUI", &UILoadState::IsStaticUI)
-                         .Property("OpenWhenFinish", &UILoadState::openWhenFinish)
-                         .Property("OpenArgs", &UILoadState::OpenArgs)
-                         .Property("isOnInit", &UILoadState::isOnInit);
+const auto kRecord =
+    Describe<UILoadState>("UILoadState")
+        .Property("TemplateName", Read<&UILoadState::TemplateName>)
+        .Property("InstanceName", Read<&UILoadState::InstanceName>)
+        .Property("UIWindow", Read<&UILoadState::UIWindow>)
+        .Property("WindowAsset", Read<&UILoadState::WindowAsset>)
+        .Property("IsLoading", Read<&UILoadState::IsLoading>)
+        .Property("IsStaticUI", &UILoadState::IsStaticUI)
+        .Property("OpenWhenFinish", &UILoadState::openWhenFinish)
+        .Property("OpenArgs", &UILoadState::OpenArgs)
+        .Property("UIResourceLoader", Read<&UILoadState::UIResourceLoader>)
+        .Property("isOnInit", &UILoadState::isOnInit)
+        .Method("DoCallback", [](UILoadState& record, UILoadState::Callback callback,
+                                 Varargs args) { record.DoCallback(std::move(callback), args); });
+
+const auto kBridge = Describe<GUIBridge>("GUIBridge")
+                         .Property("EventSystem", &GUIBridge::EventSystem)
+                         .Property("gameObject", &GUIBridge::gameObject);
 
 // Scripts give a window's arguments one by one.
 const auto kModule =
@@ -105,6 +121,7 @@ const auto kModule =
                   [](UIModule&) {
                     return std::vector<std::string>(kCommonAtlases.begin(), kCommonAtlases.end());
                   })
+        .Property("UiBridge", [](UIModule& ui) -> GUIBridge& { return ui.UiBridge; })
         .Property("UIWindows", [](UIModule& ui) { return ui.UIWindows; })
         .Property("LoadingUICount", &UIModule::LoadingUICount, &UIModule::SetLoadingUICount)
         .Property("UIRoot", &UIModule::UIRoot)

@@ -24,6 +24,7 @@ TEST(LuaModule, ImportsEachScriptOnce) {
     assert(select(2, pcall(import, "Absent")):find("Not found Lua Script: Absent"))
     assert(not LuaModule.Instance:TryImport("Absent"))
     assert(require("rapidjson") and require("crypt"))
+    assert(LuaModule.Instance.ENV.import == import)
 
     LuaModule.CacheMode = false
     assert(LuaModule.Instance:ClearCache("Silent"))

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/script/LuaState.h"
 #include "framework/net/Network.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -35,6 +36,10 @@ TEST(LuaTimer, FiresEachSlotAtItsOwnPace) {
   LuaTimer::CloseTimer(5);
   LuaTimer::CloseTimer(14);
   LuaTimer::OpenTimer(14, 2);
+  LuaState().Run(
+      "assert(LuaTimer.timerId[15] == 2 and LuaTimer.timerTime[15] == 2 and "
+      "LuaTimer.timerId[6] == -1 and LuaTimer.inited)",
+      "Slots");
   EXPECT_THAT(ExpiriesWithin(16), ElementsAre(Pair(0, 1)));
   Time::SetScale(0);
   EXPECT_THAT(ExpiriesWithin(32), ElementsAre());

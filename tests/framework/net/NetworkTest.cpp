@@ -61,6 +61,16 @@ TEST_F(NetworkTest, TypedCallsArriveInTheNextPumpEvenIfOneRaises) {
   Network::Instance->UpdateLuaTimer(-14);
   EXPECT_EQ(Pump(), "<-100 ><-102 3><-14 >");
   EXPECT_EQ(Pump(), "<-100 ><-102 3><-14 ><-101 >");
+
+  // Messages wait while there is no callback.
+  Run(R"(seen = "" net:SetOnReceivedCallback(function(type)
+           note(type, "") net:SetOnReceivedCallback(nil) net:OpenMainScene()
+         end))");
+  Network::Instance->StartGame();
+  Network::Instance->UpdateLuaTimer(0);
+  EXPECT_EQ(Pump(), "<-100 >");
+  Run("net:SetOnReceivedCallback(note)");
+  EXPECT_EQ(Pump(), "<-100 ><0 ><-101 >");
 }
 
 TEST_F(NetworkTest, TheEmbeddedServerActsInsideTheSendAndAnswersInThePump) {

@@ -29,7 +29,10 @@ TEST_F(Texts, AreFormattedOnlyWithArguments) {
   EXPECT_THROW(I18N::Get("room", 2), FormatError);
   test::ExpectError("not find lang_id:{gap}");
   EXPECT_EQ(I18N::Get("{gap}", 1), "lang_id:{gap}");
-  LuaState().Run("assert(I18N.Get('room', 1, 2.5) == 'Room 1 of 2.5' and not I18N.Get(' '))",
+  LuaState().Run(R"(
+    assert(I18N.Get('room', 1, 2.5) == 'Room 1 of 2.5' and not I18N.Get(' '))
+    assert(I18N.Strs.room == 'Room {0} of {1}')
+  )",
                  "Text");
 }
 

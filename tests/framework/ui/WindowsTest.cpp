@@ -81,6 +81,11 @@ TEST_F(Windows, PreloadAndQueuedCallbacks) {
   EXPECT_EQ(Calls("ui:OpenWindow('A')"), "A.OnInit A.OnOpen() ");
   EXPECT_EQ(Calls("ui:CallUI('B', function(_, args) calls = calls .. args[1] end, 'called')"),
             "B.OnInit called");
+  EXPECT_EQ(Calls("local b = ui:PreLoadUIWindow('B', true) b.UIWindow:OnOpen(1, 2)"
+                  "b:DoCallback(function(window, args) window:OnClose() end)"
+                  "assert(b.UIResourceLoader.IsSuccess)"
+                  "assert(ui.UiBridge.EventSystem.owner == ui.UiBridge.gameObject)"),
+            "B.OnOpen(1,2) B.OnClose() ");
   EXPECT_FALSE(ui_.IsOpen("B"));
   test::ExpectError("多次重复LoadWindow: B");
   EXPECT_ANY_THROW(ui_.LoadWindow("B", true));
