@@ -178,6 +178,8 @@ Task UIModule::PreLoadTask(Record record) {
   co_await GUIBridge::LoadUIAsset(record, &request);
   if (request.Asset) {
     InitUIAsset(*request.Asset);
+    request.Asset->SetLocalRotation(0);
+    request.Asset->SetLocalScale({1, 1});
     Install(*record, *request.Asset);
     record->RunQueuedCallbacks();
     Guarded([&] {

@@ -91,6 +91,19 @@ TEST_F(Windows, PreloadAndQueuedCallbacks) {
   EXPECT_ANY_THROW(ui_.LoadWindow("B", true));
 }
 
+TEST_F(Windows, APreloadedWindowStandsUpright) {
+  // Without a canvas, which would size it to the screen.
+  std::string turned = kWindow;
+  turned.erase(turned.find(R"("Canvas": {}, )"), 14);
+  turned.insert(1, R"("rotation": 30, "scale": [2, 3],)");
+  game_.InstallAsset("ui/Turned", "template", turned);
+  game_.InstallScript("UI/Turned", kScript);
+  Calls("ui:PreLoadUIWindow('Turned', false)");
+  const SceneObject& window = *ui_.GetUIBase("Turned")->gameObject;
+  EXPECT_EQ(window.LocalRotation(), 0);
+  EXPECT_EQ(window.LocalScale(), Vec2(1));
+}
+
 TEST_F(Windows, DynamicCopiesGoTheirOwnWays) {
   Calls("ui:OpenWindow('A')");
   EXPECT_EQ(Calls("ui:OpenDynamicWindow('A', 'x', 1) ui:OpenDynamicWindow('A', 'y', 2)"),
