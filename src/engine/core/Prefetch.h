@@ -21,18 +21,32 @@ inline void Fetch(const void* start, int lines) {
   }
 }
 
-// Visits the items that are not null, as a loop over indices would: visits may null items or add
-// some, which wait for the next walk. `reach` gives what a visit reads besides the item itself.
+// Visits each entry in turn, as a loop over indices would: visits may change entries or add some,
+// which wait for the next walk. `itemOf` gives the object an entry stands for, or null; `reach`
+// gives what a visit reads besides that object, or null.
+template <class Entries, class ItemOf, class Reach, class Visit>
+void WalkFetching(Entries& entries, ItemOf&& itemOf, Reach&& reach, Visit&& visit) {
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) {
+      if (const auto* ahead = itemOf(entries[i + kFetchAhead])) Fetch(ahead, kItemLines);
+    }
+    if (i + kFetchAhead / 2 < count) {
+      const auto* near = itemOf(entries[i + kFetchAhead / 2]);
+      if (const void* reached = near ? reach(*near) : nullptr) Fetch(reached, kReachLines);
+    }
+    visit(entries[i]);
+  }
+}
+
+// Visits the items that are not null.
 template <class T, class Reach, class Visit>
 void VisitFetching(const std::vector<T*>& items, Reach&& reach, Visit&& visit) {
-  const std::size_t count = items.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) Fetch(items[i + kFetchAhead], kItemLines);
-    if (T* near = i + kFetchAhead / 2 < count ? items[i + kFetchAhead / 2] : nullptr) {
-      Fetch(reach(*near), kReachLines);
-    }
-    if (T* item = items[i]) visit(*item);
-  }
+  WalkFetching(
+      items, [](T* item) { return item; }, reach,
+      [&](T* item) {
+        if (item) visit(*item);
+      });
 }
 
 }  // namespace moonleaf

@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace moonleaf {
@@ -31,7 +32,10 @@ void ColliderIndex::Update(Collider& collider) {
 }
 
 void ColliderIndex::Refresh(Layer& layer) {
-  for (Entry& entry : layer.entries) entry.bounds = entry.collider->GetBounds();
+  WalkFetching(
+      layer.entries, [](const Entry& entry) { return entry.collider; },
+      [](const Collider& collider) { return &collider.Owner(); },
+      [](Entry& entry) { entry.bounds = entry.collider->GetBounds(); });
   layer.stale = false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Schedule.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/core/EngineLog.h"
@@ -86,11 +87,15 @@ void Schedule::CloseGaps(int phase) {
   if (!std::exchange(queue.hasGaps, false)) return;
   // Those before the first gap, which are the long-lived ones, keep their turns untouched.
   auto& components = queue.components;
-  auto turn = static_cast<std::size_t>(std::ranges::find(components, nullptr) - components.begin());
+  const auto firstGap = std::ranges::find(components, nullptr) - components.begin();
   std::erase(components, nullptr);
-  for (; turn < components.size(); ++turn) {
-    components[turn]->turns_[phase] = static_cast<int>(turn) + 1;
-  }
+  const std::span<Component*> moved = std::span(components).subspan(firstGap);
+  WalkFetching(
+      moved, [](const Component* component) { return component; },
+      [](const Component&) -> const void* { return nullptr; },
+      [&, turn = static_cast<int>(firstGap)](Component* component) mutable {
+        component->turns_[phase] = ++turn;
+      });
 }
 
 }  // namespace moonleaf
