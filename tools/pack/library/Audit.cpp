@@ -103,6 +103,7 @@ class Auditor {
 
   std::vector<std::string> Run() {
     CheckFiles();
+    CheckRows();
     CheckReferences();
     CheckItemIcons();
     CheckSounds();
@@ -171,6 +172,18 @@ class Auditor {
         const std::string file = fmt::format("{}/{}/{}.svg", folder, kind, row.at(column));
         if (!Has(file))
           Blame("Setting/Props.csv", "row {} shows {}, which is missing", row[0], file);
+      }
+    }
+  }
+
+  void CheckRows() {
+    for (const auto& [name, ids] : kRows) {
+      const Table* table = TableOf(name);
+      if (!table) continue;
+      for (const int id : ids) {
+        if (!table->keys.contains(std::to_string(id))) {
+          Blame(fmt::format("Setting/{}.csv", name), "the game reads row {}, which is missing", id);
+        }
       }
     }
   }

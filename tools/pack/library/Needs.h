@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/combat/Ids.h"
+
 namespace moonleaf::pack::needs {
 
 constexpr std::string_view kLanguages[] = {"en", "zh", "zh-hant", "ja", "ko"};
@@ -80,6 +82,29 @@ constexpr std::string_view kHeroMoves[] = {"idle",      "move",       "moveBack"
 constexpr std::string_view kHeroWeapons[] = {"", "_nu", "_gong"};
 constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_appearance4"};
 
+// Rows that the code reads by a fixed id and cannot do without. Those read with a fallback, such
+// as ComConfig's patrol and copies, are not needed.
+struct Rows {
+  std::string_view table;
+  std::vector<int> ids;
+};
+
+// Items that only the scripts know by id, as Lua/Game/Rules.lua numbers them.
+constexpr int kBlueprint = 10001;
+constexpr int kStartingWeapon = 100101;
+
+inline const Rows kRows[] = {
+    {"ComConfig",
+     {ConfigId::kWaves, ConfigId::kPickUpsShown, ConfigId::kRevive, ConfigId::kAdFree,
+      ConfigId::kPrices, ConfigId::kMystery, ConfigId::kArena, ConfigId::kNinjaShuriken}},
+    {"Ninjutsu", {SkillId::kCure}},
+    // The shop's currencies and the lucky cat's prizes show their names.
+    {"Props",
+     {ItemId::kCoins, ItemId::kJade, ItemId::kBattleExp, ItemId::kReviveCoin, kBlueprint,
+      kStartingWeapon}},
+    {"Equipment", {kStartingWeapon}},
+};
+
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio
 
@@ -147,6 +172,7 @@ struct Reference {
 constexpr Reference kReferences[] = {
     {"GameLevels", "MapGroup", Cell::Ranges, Target::Row, "MapGroup"},
     {"GameLevels", "Drop", Cell::One, Target::Row, "Drop"},
+    {"GameLevels", "Chapter", Cell::One, Target::Row, "Chapter", "-1"},  // -1 is the arena's
     {"GameLevels", "EliteAttributeCorrection", Cell::Entries, Target::Row, "AttrType"},
     {"Bio", "Attributes", Cell::Entries, Target::Row, "AttrType"},
     {"Bio", "Name", Cell::One, Target::File, "Monster/{}.prefab.json"},
