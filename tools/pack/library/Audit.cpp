@@ -104,6 +104,7 @@ class Auditor {
   std::vector<std::string> Run() {
     CheckFiles();
     CheckRows();
+    CheckEquipment();
     CheckReferences();
     CheckItemIcons();
     CheckSounds();
@@ -184,6 +185,20 @@ class Auditor {
         if (!table->keys.contains(std::to_string(id))) {
           Blame(fmt::format("Setting/{}.csv", name), "the game reads row {}, which is missing", id);
         }
+      }
+    }
+  }
+
+  // The menus show an item of the equipment type by its row of Equipment.
+  void CheckEquipment() {
+    const Table* items = TableOf("Props");
+    const Table* equipment = TableOf("Equipment");
+    const int type = items ? items->Column("Type") : -1;
+    if (!equipment || type < 0) return;
+    for (const auto& row : items->rows) {
+      if (row.at(type) == kEquipmentType && !equipment->keys.contains(row[0])) {
+        Blame("Setting/Props.csv", "row {} is equipment, but no row of Setting/Equipment.csv",
+              row[0]);
       }
     }
   }
