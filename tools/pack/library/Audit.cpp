@@ -187,6 +187,10 @@ class Auditor {
         }
       }
     }
+    const auto isHero = [](const auto& row) { return row.size() > 1 && row[1] == kHeroName; };
+    if (const Table* bios = TableOf("Bio"); bios && std::ranges::none_of(bios->rows, isHero)) {
+      Blame("Setting/Bio.csv", "the game reads the row named {}, which is missing", kHeroName);
+    }
   }
 
   // The menus show an item of the equipment type by its row of Equipment.

@@ -104,6 +104,7 @@ inline const Rows kRows[] = {
       kStartingWeapon}},
     {"Equipment", {kStartingWeapon}},
 };
+constexpr std::string_view kHeroName = "Player";  // the row of Bio that the menus read by name
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio
