@@ -38,7 +38,6 @@ local function isSound(stored)
   return isTable(stored) and stored.level ~= nil and all(stored, fitsModel)
     and all(stored.items or {}, isStock) and all(stored.refusals or {}, isTable)
     and all(stored.chapters or {}, isCount) and all(stored.elites or {}, isCount)
-    and EquipmentSettings.Get(stored.weapon or model.weapon) ~= nil
 end
 
 -- JSON has only texts for keys.
@@ -57,6 +56,11 @@ function Storage.load()
   stored.items = stored.items and withKeys(tonumber, stored.items)
   for key, value in pairs(stored) do
     account[key] = type(value) == "table" and setmetatable(value, nil) or value
+  end
+  -- An update may have taken the worn weapon away, which leaves the rest of the account sound.
+  if not EquipmentSettings.Get(account.weapon) then
+    Log.Warning("The account wears weapon {0}, which the tables lack", account.weapon)
+    account.weapon = Rules.STARTING_WEAPON
   end
   return account
 end

@@ -83,3 +83,9 @@ for _, damaged in ipairs({ '{"level":3,"items":{"10', "", '{"level":3,"items":{"
   assert(menus.account().level == 1)
 end
 assert(Store.GetString("account.damaged.1") == '{"level":3,"items":{"10')
+
+-- A weapon that the tables lack gives way to the first, and the rest of the account stays.
+Store.SetString("account", '{"items":{"103":7},"level":3,"tutorialDone":true,"weapon":100999}')
+ask("wear", { item = 100999 })
+account = menus.account()
+assert(account.weapon == 100101 and account.level == 3 and account.items[103] == 7)

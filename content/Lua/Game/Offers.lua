@@ -21,11 +21,16 @@ local Offers = {
   },
 }
 
+-- A weapon that the tables lack is not for sale.
 for quality, price in ipairs(WEAPON_PRICES) do
   for _, kind in ipairs(WEAPON_KINDS) do
     local item = kind + quality
-    table.insert(Offers.weapons,
-      { id = "weapon_" .. item, item = item, count = 1, currency = Item.Coin, price = price })
+    if EquipmentSettings.Get(item) and PropsSettings.Get(item) then
+      table.insert(Offers.weapons,
+        { id = "weapon_" .. item, item = item, count = 1, currency = Item.Coin, price = price })
+    else
+      Log.Warning("The shop leaves out weapon {0}, which the tables lack", item)
+    end
   end
 end
 

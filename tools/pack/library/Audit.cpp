@@ -103,6 +103,8 @@ class Auditor {
 
   std::vector<std::string> Run() {
     CheckFiles();
+    CheckRows();
+    CheckEquipment();
     CheckReferences();
     CheckItemIcons();
     CheckSounds();
@@ -171,6 +173,36 @@ class Auditor {
         const std::string file = fmt::format("{}/{}/{}.svg", folder, kind, row.at(column));
         if (!Has(file))
           Blame("Setting/Props.csv", "row {} shows {}, which is missing", row[0], file);
+      }
+    }
+  }
+
+  void CheckRows() {
+    for (const auto& [name, ids] : kRows) {
+      const Table* table = TableOf(name);
+      if (!table) continue;
+      for (const int id : ids) {
+        if (!table->keys.contains(std::to_string(id))) {
+          Blame(fmt::format("Setting/{}.csv", name), "the game reads row {}, which is missing", id);
+        }
+      }
+    }
+    const auto isHero = [](const auto& row) { return row.size() > 1 && row[1] == kHeroName; };
+    if (const Table* bios = TableOf("Bio"); bios && std::ranges::none_of(bios->rows, isHero)) {
+      Blame("Setting/Bio.csv", "the game reads the row named {}, which is missing", kHeroName);
+    }
+  }
+
+  // The menus show an item of the equipment type by its row of Equipment.
+  void CheckEquipment() {
+    const Table* items = TableOf("Props");
+    const Table* equipment = TableOf("Equipment");
+    const int type = items ? items->Column("Type") : -1;
+    if (!equipment || type < 0) return;
+    for (const auto& row : items->rows) {
+      if (row.at(type) == kEquipmentType && !equipment->keys.contains(row[0])) {
+        Blame("Setting/Props.csv", "row {} is equipment, but no row of Setting/Equipment.csv",
+              row[0]);
       }
     }
   }

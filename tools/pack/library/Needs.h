@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/combat/Ids.h"
+
 namespace moonleaf::pack::needs {
 
 constexpr std::string_view kLanguages[] = {"en", "zh", "zh-hant", "ja", "ko"};
@@ -80,6 +82,30 @@ constexpr std::string_view kHeroMoves[] = {"idle",      "move",       "moveBack"
 constexpr std::string_view kHeroWeapons[] = {"", "_nu", "_gong"};
 constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_appearance4"};
 
+// Rows that the code reads by a fixed id and cannot do without. Those read with a fallback, such
+// as ComConfig's patrol and copies, are not needed.
+struct Rows {
+  std::string_view table;
+  std::vector<int> ids;
+};
+
+// Items that only the scripts know by id, as Lua/Game/Rules.lua numbers them.
+constexpr int kBlueprint = 10001;
+constexpr int kStartingWeapon = 100101;
+
+inline const Rows kRows[] = {
+    {"ComConfig",
+     {ConfigId::kWaves, ConfigId::kPickUpsShown, ConfigId::kRevive, ConfigId::kAdFree,
+      ConfigId::kPrices, ConfigId::kMystery, ConfigId::kArena, ConfigId::kNinjaShuriken}},
+    {"Ninjutsu", {SkillId::kCure}},
+    // The shop's currencies and the lucky cat's prizes show their names.
+    {"Props",
+     {ItemId::kCoins, ItemId::kJade, ItemId::kBattleExp, ItemId::kReviveCoin, kBlueprint,
+      kStartingWeapon}},
+    {"Equipment", {kStartingWeapon}},
+};
+constexpr std::string_view kHeroName = "Player";  // the row of Bio that the menus read by name
+
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio
 
@@ -147,6 +173,7 @@ struct Reference {
 constexpr Reference kReferences[] = {
     {"GameLevels", "MapGroup", Cell::Ranges, Target::Row, "MapGroup"},
     {"GameLevels", "Drop", Cell::One, Target::Row, "Drop"},
+    {"GameLevels", "Chapter", Cell::One, Target::Row, "Chapter", "-1"},  // -1 is the arena's
     {"GameLevels", "EliteAttributeCorrection", Cell::Entries, Target::Row, "AttrType"},
     {"Bio", "Attributes", Cell::Entries, Target::Row, "AttrType"},
     {"Bio", "Name", Cell::One, Target::File, "Monster/{}.prefab.json"},
@@ -156,7 +183,9 @@ constexpr Reference kReferences[] = {
     {"Bullet", "HitSound", Cell::One, Target::Sound, ""},
     {"Bullet", "HitWallSound", Cell::One, Target::Sound, ""},
     {"Equipment", "Quality", Cell::One, Target::Row, "QualityColor"},
+    {"Equipment", "Id", Cell::One, Target::Row, "Props"},
     {"Equipment", "BasicAttribute", Cell::Entries, Target::Row, "AttrType"},
+    {"Equipment", "ExtraAttribute", Cell::Entries, Target::Row, "AttrType"},
     {"MusicEffect", "Music", Cell::One, Target::Sound, ""},
     {"Ninjutsu", "FrontId", Cell::One, Target::Row, "Ninjutsu"},
     {"Ninjutsu", "CoverId", Cell::Commas, Target::Row, "Ninjutsu"},
