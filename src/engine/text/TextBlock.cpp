@@ -97,14 +97,38 @@ bool TextBlock::BuildMesh() {
   mesh_.texture = GlyphAtlas::Page();
   const float fontSize = FittedFontSize();
   if (!(fontSize * meshScale_ >= 1)) return true;
+  PrepareGlyphs(fontSize);
   return (style_.outline <= 0 || AddLetters(fontSize, style_.outline)) && AddLetters(fontSize, 0);
 }
 
-bool TextBlock::AddLetters(float fontSize, float outline) {
+TextBlock::GlyphScale TextBlock::ScaleOf(float fontSize, float outline) const {
   const float shownSize = fontSize * meshScale_;
-  const int glyphSize = std::min(RoundToInt(shownSize), kMaxGlyphSize);
+  const int size = std::min(RoundToInt(shownSize), kMaxGlyphSize);
   const float pixel = std::max(shownSize / kMaxGlyphSize, 1.0f) / meshScale_;
-  const int glyphOutline = outline > 0 ? std::clamp(RoundToInt(outline / pixel), 1, glyphSize) : 0;
+  return {size, outline > 0 ? std::clamp(RoundToInt(outline / pixel), 1, size) : 0, pixel};
+}
+
+// The glyphs that AddLetters will ask for, in the same order.
+void TextBlock::PrepareGlyphs(float fontSize) {
+  // Texts are made again and again, mostly of letters that the atlas has.
+  static std::vector<GlyphKey> keys;
+  keys.clear();
+  const auto addKeys = [&](float outline) {
+    const GlyphScale scale = ScaleOf(fontSize, outline);
+    for (const TextLayout::Line& line : Layout().Lines(WrapWidth(box_.Size().x, fontSize))) {
+      for (const TextLayout::Letter& letter : Layout().LettersOf(line)) {
+        if (letter.advance != 0)
+          keys.push_back({letter.face, letter.code, scale.size, scale.outline});
+      }
+    }
+  };
+  if (style_.outline > 0) addKeys(style_.outline);
+  addKeys(0);
+  GlyphAtlas::Prepare(keys);
+}
+
+bool TextBlock::AddLetters(float fontSize, float outline) {
+  const auto [glyphSize, glyphOutline, pixel] = ScaleOf(fontSize, outline);
   const Vec2 shares = SpareShares(style_.alignment);
   const Vec2 room = box_.Size();
   float baseline =
