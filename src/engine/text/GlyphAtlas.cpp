@@ -64,10 +64,15 @@ Shelves& Current() {
 
 const std::shared_ptr<Texture>& GlyphAtlas::Page() { return Current().texture; }
 
+const GlyphAtlas::Glyph* GlyphAtlas::Known(const GlyphKey& key) {
+  const auto& glyphs = Current().glyphs;
+  const auto known = glyphs.find(key);
+  return known == glyphs.end() ? nullptr : &known->second;
+}
+
 const GlyphAtlas::Glyph* GlyphAtlas::Find(const GlyphKey& key) {
-  Shelves& page = Current();
-  if (const auto known = page.glyphs.find(key); known != page.glyphs.end()) return &known->second;
-  return page.Add(key, Font::Rasterize(key));
+  const Glyph* known = Known(key);
+  return known ? known : Current().Add(key, Font::Rasterize(key));
 }
 
 void GlyphAtlas::Prepare(std::span<const GlyphKey> keys) {

@@ -97,7 +97,6 @@ bool TextBlock::BuildMesh() {
   mesh_.texture = GlyphAtlas::Page();
   const float fontSize = FittedFontSize();
   if (!(fontSize * meshScale_ >= 1)) return true;
-  PrepareGlyphs(fontSize);
   return (style_.outline <= 0 || AddLetters(fontSize, style_.outline)) && AddLetters(fontSize, 0);
 }
 
@@ -108,7 +107,7 @@ TextBlock::GlyphScale TextBlock::ScaleOf(float fontSize, float outline) const {
   return {size, outline > 0 ? std::clamp(RoundToInt(outline / pixel), 1, size) : 0, pixel};
 }
 
-// The glyphs that AddLetters will ask for, in the same order.
+// All the glyphs that AddLetters asks for, in the same order.
 void TextBlock::PrepareGlyphs(float fontSize) {
   // Texts are made again and again, mostly of letters that the atlas has.
   static std::vector<GlyphKey> keys;
@@ -138,8 +137,11 @@ bool TextBlock::AddLetters(float fontSize, float outline) {
              std::round(baseline / pixel) * pixel};
     for (const TextLayout::Letter& letter : Layout().LettersOf(line)) {
       if (letter.advance == 0) continue;
-      const auto* glyph = GlyphAtlas::Find({letter.face, letter.code, glyphSize, glyphOutline});
-      if (!glyph) return false;
+      const GlyphKey key{letter.face, letter.code, glyphSize, glyphOutline};
+      const GlyphAtlas::Glyph* glyph = GlyphAtlas::Known(key);
+      // New letters are made all together, which is quicker.
+      if (!glyph) PrepareGlyphs(fontSize);
+      if (!glyph && !(glyph = GlyphAtlas::Find(key))) return false;
       Color color =
           outline > 0 ? style_.outlineColor : letter.color.value_or(style_.color.WithAlpha(1));
       color.a *= style_.color.a;
