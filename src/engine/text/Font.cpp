@@ -173,7 +173,8 @@ class Faces {
 };
 
 // Letters wanted together are shared out among the main thread and these when there are enough.
-constexpr unsigned kHelpers = 3;
+// Each helper's faces take most of a megabyte.
+constexpr unsigned kHelpers = 2;
 constexpr std::size_t kLeastShared = 4;
 
 // The main thread's faces come first, then one set for each helper.
