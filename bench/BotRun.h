@@ -25,20 +25,25 @@ class BotRun {
   BotRun(std::string_view mode, int chapter, bool isImmortal = false) {
     Store::SetString("account", R"({"level":150,"tutorialDone":true,"chapters":[10,10,10]})");
     game_.Start();
+    // A game with a window draws every frame, the menu's and the loading screen's too.
+    Rendering::BuildFrame();
     if (isImmortal)
       test::HeadlessGame::Lua(R"(
       Globals.InitAttrExt()
       Globals.AddAttrExt(101, 1000000, "bench"))");
     test::HeadlessGame::Lua(
         fmt::format(R"(import("Game/Runs").start(Globals.GamePlayMode.{}, {}))", mode, chapter));
-    if (!test::RunUntil([] { return Room() > 0 && test::HeadlessGame::IsReady(); }, 6000)) {
-      throw std::runtime_error("The run does not begin");
+    for (int frame = 0; frame < kMostFramesToBegin && !HasBegun(); ++frame) {
+      test::RunFrames(1);
+      Rendering::BuildFrame();
     }
+    if (!HasBegun()) throw std::runtime_error("The run does not begin");
   }
 
   // The room's number; 0 outside a battle.
   static int Room() { return Globals::gameScene ? Globals::gameScene->run.pass : 0; }
   static bool IsOver() { return !Globals::gameScene || Globals::gameScene->results.isFinished; }
+  static bool HasBegun() { return Room() > 0 && test::HeadlessGame::IsReady(); }
 
   // Microseconds of the game's own work for one frame: the frame and the building of its picture,
   // but not what the graphics driver would do with it.
@@ -51,6 +56,8 @@ class BotRun {
   }
 
  private:
+  static constexpr int kMostFramesToBegin = 6000;
+
   test::HeadlessGame game_;
   bot::Bot bot_{1};
 };

@@ -2,6 +2,7 @@
 // long the frames around each change of room take.
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "BotRun.h"
@@ -63,10 +64,26 @@ double WorstChange(const Timings& timings) {
   return worst;
 }
 
+// The frames that decide the 99.9 % mark and those above it, slowest first: where to look.
+void PrintSlowest(const Timings& timings) {
+  const std::vector<double>& frames = timings.frames;
+  std::vector<std::size_t> order(frames.size());
+  std::iota(order.begin(), order.end(), 0);
+  const std::size_t count = std::min(frames.size(), frames.size() / 1000 + 1);
+  std::ranges::partial_sort(order, order.begin() + count,
+                            [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+  for (const std::size_t frame : std::span(order).first(count)) {
+    const auto room = std::ranges::upper_bound(timings.changes, frame) - 1;
+    fmt::print("slow_frame={} room={} frame_in_room={} ms={:.3f}\n", frame,
+               room - timings.changes.begin(), frame - *room, frames[frame]);
+  }
+}
+
 void Run(int rooms) {
   const Timings timings = Play(rooms);
   const std::vector<double>& frames = timings.frames;
   const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+  PrintSlowest(timings);
   fmt::print("frames={}\nrooms={}\n", frames.size(), timings.changes.size());
   fmt::print("p999_ms={:.3f}\np999_between_rooms_ms={:.3f}\nworst_ms={:.3f}\n", P999(frames),
              P999(PlayingFrames(timings)), std::ranges::max(frames));

@@ -3,12 +3,17 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <atomic>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Files.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Sdl.h"
 
 namespace moonleaf {
@@ -35,22 +40,41 @@ Texture::Patch Thickened(Texture::Patch ink, int texels) {
   return thick;
 }
 
+// Upright strokes are thickened by `thickening` ems.
+struct FaceFile {
+  const char* path;
+  float thickening;
+
+  // Read whole, once: a letter is read in many small pieces, and each piece from the disk would
+  // cost a seek and a read. Every open copy of the face reads from it, to the end of the process.
+  const Bytes& Contents() const {
+    static auto& read = *new std::map<const char*, const Bytes>;
+    auto found = read.find(path);
+    if (found == read.end()) found = read.emplace(path, ReadFile(path).value_or(Bytes())).first;
+    return found->second;
+  }
+};
+
+constexpr FaceFile kMainFile{"/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", 0};
+// It comes in one weight only, lighter than the main face.
+constexpr FaceFile kFallbackFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.03f};
+
 class Typeface {
  public:
-  // Upright strokes are thickened by that many ems.
-  // The file is read whole: a letter is read from it in many small pieces, and each piece from the
-  // disk would cost a seek and a read.
-  Typeface(const char* path, float thickening)
-      : file_(ReadFile(path).value_or(Bytes())), thickening_(thickening) {
-    if (!file_.empty() && TTF_Init() == 0) {
-      font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())),
+  // Opening a font may not overlap the opening or closing of another, in any thread.
+  explicit Typeface(const FaceFile& file) : thickening_(file.thickening) {
+    const Bytes& bytes = file.Contents();
+    if (!bytes.empty() && TTF_Init() == 0) {
+      font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                                  1, kMeasuringSize));
     }
     if (!font_) {
-      EngineLog::Error(fmt::format("Cannot read the font {}: {}", path,
-                                   file_.empty() ? "no such file" : TTF_GetError()));
+      EngineLog::Error(fmt::format("Cannot read the font {}: {}", file.path,
+                                   bytes.empty() ? "no such file" : TTF_GetError()));
     }
   }
+
+  bool IsOpen() const { return font_ != nullptr; }
 
   // None for a letter that the face lacks.
   std::optional<float> Advance(char32_t code) {
@@ -129,31 +153,100 @@ class Typeface {
     return ink;
   }
 
-  // The font reads from it as long as it is open.
-  const Bytes file_;
   SdlOwned<TTF_Font, TTF_CloseFont> font_;
   float thickening_;
   Setting setting_;
   std::unordered_map<char32_t, std::optional<float>> advances_;
 };
 
-Typeface& Open(Face face) {
-  if (face == Face::Main) {
-    static Typeface main("/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", 0);
-    return main;
+// Both faces for one thread, each opened when first needed. A font is used by one thread at a time.
+class Faces {
+ public:
+  Typeface& Open(Face face) {
+    std::optional<Typeface>& typeface = face == Face::Main ? main_ : fallback_;
+    return typeface ? *typeface : typeface.emplace(face == Face::Main ? kMainFile : kFallbackFile);
   }
-  // It comes in one weight only, lighter than the main face.
-  static Typeface fallback("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.03f);
-  return fallback;
+
+ private:
+  std::optional<Typeface> main_;
+  std::optional<Typeface> fallback_;
+};
+
+// Letters wanted together are shared out among the main thread and these when there are enough.
+// Each helper's faces take most of a megabyte.
+constexpr unsigned kHelpers = 2;
+constexpr std::size_t kLeastShared = 4;
+
+// The main thread's faces come first, then one set for each helper.
+std::vector<Faces>& Copies() {
+  static std::vector<Faces> copies(1 + kHelpers);
+  return copies;
+}
+
+// Letters to be drawn by whoever comes first. It outlives the call in helpers that come late.
+struct Batch {
+  explicit Batch(std::span<const GlyphKey> wanted)
+      : keys(wanted.begin(), wanted.end()), images(keys.size()) {}
+
+  void Draw(Faces& faces) {
+    for (std::size_t i = next++; i < keys.size(); i = next++) {
+      images[i] = faces.Open(keys[i].face).Rasterize(keys[i]);
+      ++drawn;
+      drawn.notify_one();
+    }
+  }
+
+  void WaitUntilDrawn() {
+    for (std::size_t count = drawn; count < keys.size(); count = drawn) drawn.wait(count);
+  }
+
+  const std::vector<GlyphKey> keys;
+  std::vector<GlyphImage> images;
+  std::atomic<std::size_t> next = 0;
+  std::atomic<std::size_t> drawn = 0;
+};
+
+ThreadPool& Helpers() {
+  static ThreadPool helpers(kHelpers);
+  return helpers;
 }
 
 }  // namespace
 
-bool Font::Has(Face face, char32_t code) { return Open(face).Advance(code).has_value(); }
+bool Font::Has(Face face, char32_t code) {
+  return Copies().front().Open(face).Advance(code).has_value();
+}
 
 // A missing letter shows as the face's empty box.
-float Font::Advance(Face face, char32_t code) { return Open(face).Advance(code).value_or(1); }
+float Font::Advance(Face face, char32_t code) {
+  return Copies().front().Open(face).Advance(code).value_or(1);
+}
 
-GlyphImage Font::Rasterize(const GlyphKey& key) { return Open(key.face).Rasterize(key); }
+GlyphImage Font::Rasterize(const GlyphKey& key) {
+  return Copies().front().Open(key.face).Rasterize(key);
+}
+
+// The main thread and the helpers take the letters one at a time, each drawing with its own copy of
+// the faces, and the main thread waits only for letters that a helper has begun. So a helper that
+// is late to start costs nothing, and the letters come out the same whichever copy draws them.
+std::vector<GlyphImage> Font::RasterizeAll(std::span<const GlyphKey> keys) {
+  const auto batch = std::make_shared<Batch>(keys);
+  // A face that cannot be read has no letters to share, and its error is told once.
+  const bool canShare = keys.size() >= kLeastShared && std::ranges::all_of(keys, [](auto& key) {
+                          return Copies().front().Open(key.face).IsOpen();
+                        });
+  if (canShare) {
+    // Opened here, on the main thread, one after another.
+    for (Faces& faces : Copies()) {
+      for (const GlyphKey& key : keys) faces.Open(key.face);
+    }
+    for (std::size_t helper = 1; helper < Copies().size(); ++helper) {
+      Helpers().Queue([batch, helper] { batch->Draw(Copies()[helper]); });
+    }
+  }
+  batch->Draw(Copies().front());
+  batch->WaitUntilDrawn();
+  return std::move(batch->images);
+}
 
 }  // namespace moonleaf

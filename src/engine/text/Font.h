@@ -1,6 +1,9 @@
 // The two typefaces of the game. Each is opened when first needed; one that cannot be read logs an
-// error once and has no letters.
+// error once and has no letters. Main thread only.
 #pragma once
+
+#include <span>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -30,6 +33,9 @@ class Font {
   // In ems.
   static float Advance(Face face, char32_t code);
   static GlyphImage Rasterize(const GlyphKey& key);
+  // The same for many letters, drawn on several threads at once; the images come in the keys'
+  // order.
+  static std::vector<GlyphImage> RasterizeAll(std::span<const GlyphKey> keys);
 };
 
 }  // namespace moonleaf

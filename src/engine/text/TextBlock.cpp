@@ -100,11 +100,34 @@ bool TextBlock::BuildMesh() {
   return (style_.outline <= 0 || AddLetters(fontSize, style_.outline)) && AddLetters(fontSize, 0);
 }
 
-bool TextBlock::AddLetters(float fontSize, float outline) {
+TextBlock::GlyphScale TextBlock::ScaleOf(float fontSize, float outline) const {
   const float shownSize = fontSize * meshScale_;
-  const int glyphSize = std::min(RoundToInt(shownSize), kMaxGlyphSize);
+  const int size = std::min(RoundToInt(shownSize), kMaxGlyphSize);
   const float pixel = std::max(shownSize / kMaxGlyphSize, 1.0f) / meshScale_;
-  const int glyphOutline = outline > 0 ? std::clamp(RoundToInt(outline / pixel), 1, glyphSize) : 0;
+  return {size, outline > 0 ? std::clamp(RoundToInt(outline / pixel), 1, size) : 0, pixel};
+}
+
+// All the glyphs that AddLetters asks for, in the same order.
+void TextBlock::PrepareGlyphs(float fontSize) {
+  // Texts are made again and again, mostly of letters that the atlas has.
+  static std::vector<GlyphKey> keys;
+  keys.clear();
+  const auto addKeys = [&](float outline) {
+    const GlyphScale scale = ScaleOf(fontSize, outline);
+    for (const TextLayout::Line& line : Layout().Lines(WrapWidth(box_.Size().x, fontSize))) {
+      for (const TextLayout::Letter& letter : Layout().LettersOf(line)) {
+        if (letter.advance != 0)
+          keys.push_back({letter.face, letter.code, scale.size, scale.outline});
+      }
+    }
+  };
+  if (style_.outline > 0) addKeys(style_.outline);
+  addKeys(0);
+  GlyphAtlas::Prepare(keys);
+}
+
+bool TextBlock::AddLetters(float fontSize, float outline) {
+  const auto [glyphSize, glyphOutline, pixel] = ScaleOf(fontSize, outline);
   const Vec2 shares = SpareShares(style_.alignment);
   const Vec2 room = box_.Size();
   float baseline =
@@ -114,8 +137,11 @@ bool TextBlock::AddLetters(float fontSize, float outline) {
              std::round(baseline / pixel) * pixel};
     for (const TextLayout::Letter& letter : Layout().LettersOf(line)) {
       if (letter.advance == 0) continue;
-      const auto* glyph = GlyphAtlas::Find({letter.face, letter.code, glyphSize, glyphOutline});
-      if (!glyph) return false;
+      const GlyphKey key{letter.face, letter.code, glyphSize, glyphOutline};
+      const GlyphAtlas::Glyph* glyph = GlyphAtlas::Known(key);
+      // New letters are made all together, which is quicker.
+      if (!glyph) PrepareGlyphs(fontSize);
+      if (!glyph && !(glyph = GlyphAtlas::Find(key))) return false;
       Color color =
           outline > 0 ? style_.outlineColor : letter.color.value_or(style_.color.WithAlpha(1));
       color.a *= style_.color.a;

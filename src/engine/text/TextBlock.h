@@ -67,7 +67,16 @@ class TextBlock {
   float WrapWidth(float width, float fontSize) const;
   Vec2 Measure(float width, float fontSize);
   float ChooseScale(float pixelsPerUnit);
+  // Of the glyphs, in screen pixels, and of one of their pixels, in the owner's units.
+  struct GlyphScale {
+    int size = 0;
+    int outline = 0;
+    float pixel = 0;
+  };
+
   bool BuildMesh();
+  GlyphScale ScaleOf(float fontSize, float outline) const;
+  void PrepareGlyphs(float fontSize);
   bool AddLetters(float fontSize, float outline);
 
   std::string text_;
