@@ -20,6 +20,8 @@ if(MOONLEAF_SANITIZE)
   add_compile_options(-fsanitize=${MOONLEAF_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${MOONLEAF_SANITIZE})
+  # The sanitizers watch each object's memory best when the heap hands it out.
+  add_compile_definitions(MOONLEAF_PLAIN_HEAP)
 endif()
 
 find_program(CCACHE ccache)

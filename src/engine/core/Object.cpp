@@ -1,6 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
@@ -8,6 +10,53 @@
 namespace moonleaf {
 
 const ClassInfo& Described::Class() const { return ClassInfo::Of(typeid(*this)); }
+
+#ifdef MOONLEAF_PLAIN_HEAP
+void* Object::operator new(std::size_t size) { return ::operator new(size); }
+void Object::operator delete(void* memory, std::size_t size) { ::operator delete(memory, size); }
+#else
+namespace {
+
+// Sizes are rounded up to a grain; larger objects come from the heap as they are.
+constexpr std::size_t kGrain = 16, kLargest = 1024, kBlock = std::size_t{16} << 10;
+
+// The memory of objects of one rounded size: a list of freed places, then the rest of a block.
+struct SizeClass {
+  void* freed = nullptr;
+  char* next = nullptr;
+  char* end = nullptr;
+};
+
+// Never destroyed, nor are the blocks: objects die in any order while the process ends.
+SizeClass& ClassOf(std::size_t size) {
+  static auto& classes = *new std::array<SizeClass, kLargest / kGrain>;
+  return classes[(size - 1) / kGrain];
+}
+
+}  // namespace
+
+void* Object::operator new(std::size_t size) {
+  if (size > kLargest) return ::operator new(size);
+  SizeClass& kind = ClassOf(size);
+  if (void* place = kind.freed) {
+    kind.freed = *static_cast<void**>(place);
+    return place;
+  }
+  const std::size_t rounded = (size + kGrain - 1) / kGrain * kGrain;
+  if (kind.end - kind.next < static_cast<std::ptrdiff_t>(rounded)) {
+    kind.next = static_cast<char*>(::operator new(kBlock));
+    kind.end = kind.next + kBlock;
+  }
+  return std::exchange(kind.next, kind.next + rounded);
+}
+
+void Object::operator delete(void* memory, std::size_t size) {
+  if (size > kLargest) return ::operator delete(memory, size);
+  SizeClass& kind = ClassOf(size);
+  *static_cast<void**>(memory) = kind.freed;
+  kind.freed = memory;
+}
+#endif
 
 struct Object::Table {
   std::vector<Slot> slots;

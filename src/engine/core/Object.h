@@ -33,6 +33,10 @@ class Object : public Described {
   Object& operator=(const Object&) = delete;
   ~Object() override { Retire(); }
 
+  // Objects of one size share pages, so that a walk over many of a kind touches few.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size);
+
   ObjectId Id() const { return id_; }
   // False once destroyed; the memory of scene objects and components lasts until the frame's end.
   bool Alive() const { return Find(id_) != nullptr; }
