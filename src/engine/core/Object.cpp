@@ -17,8 +17,9 @@ void Object::operator delete(void* memory, std::size_t size) { ::operator delete
 #else
 namespace {
 
-// Sizes are rounded up to a grain; larger objects come from the heap as they are.
-constexpr std::size_t kGrain = 16, kLargest = 1024, kBlock = std::size_t{16} << 10;
+// Sizes are rounded up to a grain; larger objects come from the heap as they are. A block is large
+// enough to be mapped whole from the system, and its pages are only taken up as objects fill it.
+constexpr std::size_t kGrain = 16, kLargest = 1024, kBlock = std::size_t{1} << 20;
 
 // The memory of objects of one rounded size: a list of freed places, then the rest of a block.
 struct SizeClass {
