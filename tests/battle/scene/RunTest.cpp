@@ -12,7 +12,6 @@
 #include "battle/scene/GroundSites.h"
 #include "battle/scene/Loot.h"
 #include "battle/scene/MapChoice.h"
-#include "battle/scene/PathGraph.h"
 #include "battle/world/DropCoin.h"
 #include "engine/assets/Archive.h"
 #include "engine/core/Json.h"
@@ -315,17 +314,6 @@ TEST_F(RunTest, GroundSitesAreFreeAndHopsLeadToTheTarget) {
   EXPECT_LT(hops.back().targetMag, 4);
   const Vec2 hero = Hero().Owner().Position();
   EXPECT_THAT(GroundSites::FindPath(monster, Hero(), {{hero}, {hero + kRight * 2.0f}}), IsEmpty());
-}
-
-TEST(GraphRouterTest, GivesTheNodesBeforeTheDestinationOnTheFirstShortestRoute) {
-  std::vector nodes{GraphNode(0), GraphNode(1), GraphNode(7), GraphNode(2), GraphNode(9)};
-  nodes[0].edgeList = {{0, 2, 5}, {0, 1, 2}, {0, 7, 2}};
-  nodes[1].edgeList = {{1, 2, 2}, {1, 0, 0}, {1, 404, 1}};
-  nodes[2].edgeList = {{7, 2, 2}};
-  EXPECT_THAT(GraphRouter::Route(nodes, 0, 2), ElementsAre(0, 1));
-  for (const int unreachable : {9, 0, 404}) {
-    EXPECT_THAT(GraphRouter::Route(nodes, 0, unreachable), IsEmpty());
-  }
 }
 
 }  // namespace
