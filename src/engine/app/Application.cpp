@@ -61,8 +61,6 @@ Path Application::ContentFolder() {
   return current.contentFolder.empty() ? ProgramFolder() / "content" : current.contentFolder;
 }
 
-int Application::TargetFrameRate() { return targetFrameRate; }
-
 void Application::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate = std::max(framesPerSecond, 1);
 }

@@ -54,7 +54,6 @@ class Application {
   static std::size_t MemoryInUse();  // Bytes of heap.
   static bool IsMainThread();
 
-  static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
   // Also opens the input devices and the sound card. Throws one line for the player when there is

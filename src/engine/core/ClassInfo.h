@@ -148,10 +148,4 @@ std::string_view EnumName(Enum value) {
   return constant ? constant->name : std::string_view();
 }
 
-template <class Enum>
-std::optional<Enum> ParseEnum(std::string_view name) {
-  const Constant* constant = ClassOf<Enum>().FindConstant(name);
-  return constant ? std::optional(static_cast<Enum>(constant->value)) : std::nullopt;
-}
-
 }  // namespace moonleaf

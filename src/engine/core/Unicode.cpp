@@ -63,12 +63,6 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
-std::string EncodeUtf8(std::u32string_view characters) {
-  std::string text;
-  for (const char32_t character : characters) AppendUtf8(text, character);
-  return text;
-}
-
 size_t CountCharacters(std::string_view text) {
   size_t count = 0;
   for (; !text.empty(); ++count) TakeCharacter(text);

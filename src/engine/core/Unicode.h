@@ -15,7 +15,6 @@ char32_t TakeCharacter(std::string_view& text);
 void AppendUtf8(std::string& text, char32_t character);
 
 std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view characters);
 
 size_t CountCharacters(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, size_t count);

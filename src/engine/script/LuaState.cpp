@@ -106,15 +106,6 @@ void LuaState::SetGlobal(std::string_view name, const Value& value) {
   });
 }
 
-Value LuaState::NewTable() {
-  Value table;
-  machine_->Enter([&](lua_State* L) {
-    lua_newtable(L);
-    table = lua::Read(L, -1);
-  });
-  return table;
-}
-
 void LuaState::AddBuiltInModules() {
   machine_->Enter([](lua_State* L) {
     luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);

@@ -40,7 +40,6 @@ class LuaState {
   Value GetGlobal(std::string_view name) const;
   // For a C++ function, pass MakeFunction(...) or ToValue(std::function(...)) of Convert.h.
   void SetGlobal(std::string_view name, const Value& value);
-  Value NewTable();
 
   // Lets scripts require "rapidjson", "lpeg", "sproto.core" and "crypt".
   void AddBuiltInModules();

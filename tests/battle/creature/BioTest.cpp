@@ -1,32 +1,22 @@
+#include "battle/creature/BioFixture.h"
+
 #include "battle/combat/Skill.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
 #include "battle/globals/Globals.h"
 #include "battle/globals/RunSave.h"
 #include "battle/movement/Fsm2d.h"
-#include "battle/player/PlayerController.h"
 #include "battle/scene/Loot.h"
 #include "battle/scene/RunState.h"
 #include "battle/world/DropCoin.h"
 #include "engine/animation/SkeletonRenderer.h"
-#include "support/BattleFixture.h"
 #include "support/Level.h"
 #include "support/LogWatch.h"
 
 namespace moonleaf::test {
 namespace {
 
-class BioTest : public BattleFixture {
- protected:
-  BioTest() { RigDice(0.5f); }
-
-  static std::string_view Playing(const Bio& bio) {
-    const TrackEntry* current = bio.ani->spine->bone->Current(SpineAnimation::kBodyTrack);
-    return current ? current->Name() : "";
-  }
-
-  Player& hero = AddHero();
-};
+using BioTest = BioFixture;
 
 TEST_F(BioTest, SetUpAppliesTheRowTheRoomAndTheMap) {
   const GameLevelsSetting level{.AttackDifficulty = 200, .HpDifficulty = 150};
@@ -259,122 +249,6 @@ TEST_F(BioTest, AWebHoldsFromTheLandingAndNotAgainUntilItsCoolDownEnds) {
   hero.TryStuck(0.1f, 2);
   RunSeconds(1.5);
   EXPECT_FALSE(hero.fsm->frozen()) << "the web was gone before the landing";
-}
-
-TEST_F(BioTest, TheBodyLandsOnceAndThenIdlesUnderTheWornWeaponsNames) {
-  const auto& equipment = EquipmentSettings::GetAll();
-  const int crossbow = std::ranges::find(equipment, 2, &EquipmentSetting::ArmsType)->Id;
-  Globals::GetWearEquipID = [crossbow](int) { return crossbow; };
-  hero.Owner().SetPosition({0, 2});
-  RunFrames(5);
-  EXPECT_EQ(Playing(hero), "jumpDown_nu");
-  ASSERT_TRUE(RunUntil([&] { return hero.fsm->IsOnGround(); }));
-  RunFrames(5);
-  EXPECT_EQ(Playing(hero), "jumpDownLD_nu");
-  RunSeconds(0.5);
-  EXPECT_EQ(Playing(hero), "idle_nu");
-}
-
-TEST_F(BioTest, SafePlacesStandInTheRingAroundThePointAndAnEarlierPlace) {
-  Random::Game().Rig({});
-  const ComConfigSetting& ring = *ComConfigSettings::Get(ConfigId::kCopies);
-  const auto isInRing = [&](Vec2 center, Vec2 place) {
-    const float distance = Distance(center, place);
-    return distance > ring.Param1 / 100.0f && distance < ring.Param2 / 100.0f;
-  };
-  Monster& monster = AddMonster({-4, kStanding});
-  RunFrames(1);
-  constexpr float kOnTheFloor = 1;  // a place is a little above it, to fall onto it
-  const Vec2 pos{0, kStanding};
-  for (int i = 0; i < 10; ++i) {
-    const Vec2 place = monster.GetSafePos(monster, pos, {});
-    EXPECT_TRUE(isInRing(pos, place)) << place.x;
-    EXPECT_LT(place.y, kOnTheFloor);
-  }
-  const Vec2 earlier{2.5f, kStanding};
-  const Vec2 next = monster.GetSafePos(monster, pos, std::array{earlier});
-  EXPECT_TRUE(isInRing(pos, next) && isInRing(earlier, next)) << next.x;
-  EXPECT_LT(next.y, kOnTheFloor);
-
-  const Vec2 floating = monster.GetSafePos(monster, {0, 5}, {});
-  EXPECT_GT(floating.y, 2) << "no ground lies in the ring, so it floats near the point";
-}
-
-TEST_F(BioTest, AKindIsNotRestartedWhilePlayingAndAMissingOneIsSkipped) {
-  using enum SpineAnimation::AniType;
-  RunFrames(2);
-  hero.ani->SetEnabled(false);
-  SpineAnimation& spine = *hero.ani->spine;
-  const auto time = [&] { return spine.bone->Current(SpineAnimation::kBodyTrack)->time; };
-  for (const auto kind : {idle, jumpUp}) {
-    spine.PlayAni(kind);
-    RunFrames(3);
-    spine.PlayAni(kind);
-    EXPECT_GT(time(), 0.04) << Playing(hero);
-  }
-  RunSeconds(2);
-  spine.PlayAni(jumpUp, SpineAnimation::kBodyTrack, true);
-  EXPECT_GT(time(), 1) << "the kind that was started last";
-  spine.PlayAni(jumpUp);
-  EXPECT_EQ(time(), 0) << "one that has ended starts again";
-
-  spine.PlayAni(draw);
-  EXPECT_EQ(Playing(hero), "");
-  spine.AddAnimation(SpineAnimation::kBodyTrack, draw, false, 0);
-  EXPECT_EQ(CountLogged("  draw is not found"), 1);
-}
-
-TEST_F(BioTest, TheBowShootsAtItsOwnPaceAndAnAttackClearsItsTrackWhenOver) {
-  RunFrames(2);
-  hero.Owner().Require<PlayerController>().SetEnabled(false);  // with no target it would stop
-  const auto attack = [&] { return hero.ani->spine->bone->Current(SpineAnimation::kAttackTrack); };
-  int ends = 0;
-  const auto countEnd = [&] { ++ends; };
-  for (const std::string_view weapon : {Player::shuriken, Player::arrow}) {
-    hero.weaponAniNameEnd = weapon;
-    hero.ani->PlayAtkAni(1, countEnd, 2);
-    const bool isBow = weapon == Player::arrow;
-    EXPECT_EQ(attack()->Name(), isBow ? "attack_gong2" : "attack2");
-    EXPECT_EQ(attack()->timeScale, isBow ? 1 : 2);
-  }
-  ASSERT_TRUE(RunUntil([&] { return ends == 1; }));
-  RunFrames(1);
-  EXPECT_TRUE(!attack() || attack()->Name().empty());
-  EXPECT_EQ(ends, 1);
-}
-
-TEST_F(BioTest, AHitFlashBuildsUpThenFadesAndEnds) {
-  RunFrames(2);
-  const float& phase = hero.ani->spine->bone->fillPhase;
-  hero.ani->spine->PlayHurt();
-  std::vector<float> phases;
-  for (int frame = 0; frame < 80; ++frame) {
-    RunFrames(1);
-    phases.push_back(phase);
-  }
-  // 0.15 s of build-up in steps of 0.02, then a fade of 0.02 a frame.
-  EXPECT_NEAR(phases[0], 0.02f / 0.15f, 1e-4);
-  EXPECT_TRUE(std::ranges::is_sorted(phases.begin(), phases.begin() + 7));
-  EXPECT_NEAR(phases[6], 0.14f / 0.15f, 1e-4);
-  EXPECT_NEAR(phases[7], phases[6] - 0.02f, 1e-4);
-  EXPECT_EQ(phases.back(), 0);
-  hero.ani->spine->PlayHurt();
-  RunFrames(1);
-  EXPECT_NEAR(phase, 0.02f / 0.15f, 1e-4) << "a new flash starts from the beginning";
-}
-
-TEST_F(BioTest, FreePointsAreClearOfWallsAndSeeTheHero) {
-  Random::Game().Rig({});
-  AddBlock({{1, 0}, {2, 6}});
-  AddPlank(-5, 1, 2);
-  RunFrames(1);
-  EXPECT_TRUE(Bio::LookMonster({-1, 4}));
-  EXPECT_FALSE(Bio::LookMonster({3, 1}));
-  for (int i = 0; i < 20; ++i) {
-    const Vec2 point = hero.GetPoint({0, 3}, 2.75f);
-    EXPECT_LT(point.x, 0.8f);
-    EXPECT_NE(point, hero.GetPos());
-  }
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ class MovementScene : public testing::Test {
     return count;
   }
 
+  // Falling beside a wall on that side, and pressing into it.
+  void FallAlongWall(float side, float height) {
+    AddBlock(Bounds::Around({side * 0.82f, 10}, {1, 20}));
+    PutAt({0, height});
+    fsm.normalizedXMovement = side;
+  }
+
   // The creature takes its turn after the platform.
   MovingPlatform& Mobilise(Collider& block) {
     block.Owner().SetLayer(BattleLayers::kMovingPlatform);

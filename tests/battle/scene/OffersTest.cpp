@@ -1,9 +1,7 @@
-// Skills and the ways to them: the rules, the offers, the characters and the seal scroll.
+// Skills and the ways to them: the rules, the offers and the characters that give them.
 #include <set>
 
-#include "battle/scene/Loot.h"
 #include "battle/scene/Offers.h"
-#include "battle/scene/Ultimate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/I18N.h"
@@ -15,9 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
-
-constexpr int kOniLord = 19;
-constexpr int kSlime = 34;  // it splits at its death
 
 class OffersTest : public PanelsFixture {
  protected:
@@ -31,22 +26,6 @@ class OffersTest : public PanelsFixture {
     Await("LevelWakeUI/look");
     Click("LevelWakeUI/BigSkillItem");
     ASSERT_TRUE(RunUntil([] { return !Shown("LevelWakeUI"); }));
-  }
-
-  // A room with that monster in it, besides the map's own.
-  static Ref<Monster> BeginWithUltimate(int skillId, int monsterId) {
-    RunSave::UltSkill.Set(Format("{0}^1", skillId));
-    Begin();
-    const Vec2 beside = Hero().Owner().Position() + Vec2{3, 0.5f};
-    const Ref<Monster> monster = Scene().room.AddBio(monsterId, beside);
-    RunFrames(2);
-    return monster;
-  }
-
-  static Ref<Monster> AwaitFrogOf(Ref<Monster> monster) {
-    EXPECT_TRUE(RunUntil([=] { return !monster->Owner().Active(); }));
-    RunFrames(2);
-    return dynamic_cast<Monster*>(monster->attr->bio.Get());
   }
 };
 
@@ -185,79 +164,6 @@ TEST_F(OffersTest, TheCatsGiftsAreStored) {
   EXPECT_EQ(RunSave::DropTemp.Get(), "10001^2|10001^2");
   EXPECT_EQ(RunSave::SkillBag.Get(), "1001");
   EXPECT_EQ(RunSave::UseBio.Get(), "901");
-}
-
-TEST_F(OffersTest, ASealIsPaidOnceAndKept) {
-  Begin();
-  Globals::baseInfo->jade = 100;
-  Meet("seal_scroll");
-  Click("SealUI/buy");
-  Click("SealUI/buy");
-  Globals::Replaceads(0);  // refused, so it may be paid again
-  Click("SealUI/buy");
-  Click("SealUI/close");  // the purchase is on its way
-  EXPECT_THAT(heard_, ElementsAre("buy 4", "buy 4"));
-  EXPECT_TRUE(Shown("SealUI"));
-  Globals::Replaceads(4);
-
-  Begin();  // before "learn"
-  EXPECT_FALSE(Globals::ReplaceadsCallback);
-  ASSERT_TRUE(Shown("ultimate/button"));
-  const SkillPtr held = Scene().ultimate.curSealSkill;
-  Meet("seal_scroll");
-  Click("SealUI/close");
-  EXPECT_EQ(Scene().ultimate.curSealSkill, held);
-  EXPECT_EQ(RunSave::UltSkill.Get(), Format("{0}^1", held->Id()));
-}
-
-TEST_F(OffersTest, TheSlashesHitAndFreeTheControls) {
-  const Ref<Monster> boss = BeginWithUltimate(SkillId::kMoonSlash, kOniLord);
-  const float before = boss->attr->curHp;
-  Click("ultimate/button");
-  EXPECT_TRUE(Scene().IsCloseControl());
-  ASSERT_TRUE(RunUntil([] { return !Scene().IsCloseControl(); }));
-  EXPECT_LT(boss->attr->curHp, before);
-
-  Begin();
-  EXPECT_FALSE(Shown("ultimate/button"));
-}
-
-TEST_F(OffersTest, AFrogTurnsBackWithTheHealthThatIsLeft) {
-  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
-  Click("ultimate/button");
-  const Ref<Monster> frog = AwaitFrogOf(slime);
-  ASSERT_TRUE(frog->isFrog);
-  frog->SetHP(3, &Hero(), true);
-  ASSERT_TRUE(RunUntil([=] { return slime->Owner().Active(); }));
-  EXPECT_EQ(slime->attr->curHp, 3);
-  EXPECT_FALSE(frog->Owner().Active());
-  EXPECT_FALSE(Scene().IsCloseControl());
-  ClearRoom();
-}
-
-TEST_F(OffersTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
-  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
-  Click("ultimate/button");
-  const Ref<Monster> frog = AwaitFrogOf(slime);
-  RunSeconds(5.8);
-  frog->SetHP(0, &Hero(), true);
-  ClearRoom();
-  EXPECT_TRUE(slime->isDead);
-  EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
-  RunSeconds(6);
-  EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
-}
-
-TEST_F(OffersTest, ADeadHeroKeepsTheUltimateAndANewRoomEndsOneCutShort) {
-  BeginWithUltimate(SkillId::kMoonSlash, kSlime);
-  Die();
-  Click("ultimate/button");
-  EXPECT_FALSE(Scene().ultimate.isUlting);
-  EXPECT_EQ(RunSave::UltSkill.Get(), "9001^1");
-
-  Scene().ultimate.isUlting = true;
-  Scene().room.Init();
-  EXPECT_FALSE(Scene().ultimate.isUlting);
 }
 
 }  // namespace

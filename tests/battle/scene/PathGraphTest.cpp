@@ -8,6 +8,7 @@ namespace moonleaf {
 namespace {
 
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 struct Case {
   const char* name;
@@ -36,6 +37,18 @@ TEST(PathGraph, FindsTheShortestRouteAndKeepsTheFirstOfEquals) {
   for (const Case& c : cases) {
     EXPECT_THAT(GraphRouter::Route(Graph(c.edges), 0, c.destination), ElementsAreArray(c.before))
         << c.name;
+  }
+}
+
+// Nodes are known by their ids, which need not be their places in the list.
+TEST(PathGraph, FindsNodesByTheirIdsAndSkipsEdgesToUnknownOnes) {
+  std::vector nodes{GraphNode(0), GraphNode(1), GraphNode(7), GraphNode(2), GraphNode(9)};
+  nodes[0].edgeList = {{0, 2, 5}, {0, 1, 2}, {0, 7, 2}};
+  nodes[1].edgeList = {{1, 2, 2}, {1, 0, 0}, {1, 404, 1}};
+  nodes[2].edgeList = {{7, 2, 2}};
+  EXPECT_THAT(GraphRouter::Route(nodes, 0, 2), ElementsAreArray({0, 1}));
+  for (const int unreachable : {9, 0, 404}) {
+    EXPECT_THAT(GraphRouter::Route(nodes, 0, unreachable), IsEmpty());
   }
 }
 

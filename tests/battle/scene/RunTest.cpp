@@ -1,18 +1,12 @@
-#include "support/Run.h"
+#include "battle/scene/ChapterFixture.h"
 
 #include <gmock/gmock.h>
-
-#include <numeric>
-#include <set>
 
 #include "battle/combat/AttrTypeGroup.h"
 #include "battle/globals/RunSave.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/BioWave.h"
 #include "battle/scene/GroundSites.h"
-#include "battle/scene/Loot.h"
-#include "battle/scene/MapChoice.h"
-#include "battle/scene/PathGraph.h"
 #include "battle/world/DropCoin.h"
 #include "engine/assets/Archive.h"
 #include "engine/core/Json.h"
@@ -20,49 +14,15 @@
 #include "engine/scene/World.h"
 #include "framework/resources/ZResourceModule.h"
 #include "support/LogWatch.h"
-#include "support/Tables.h"
 
 namespace moonleaf::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Rows = std::vector<std::vector<std::string>>;
 
-class RunTest : public RunFixture {
+class RunTest : public ChapterFixture {
  protected:
-  RunTest() {
-    SetTable<MapGroupSettings>({"GroupId", "Prefab", "Path", "ChapterScene", "SpecialMonster"},
-                               {{"1", "Map1_1", "bamboo", "1", "7#101^50-201^-3-9"},
-                                {"2", "Map1_2", "bamboo", "1", "0"},
-                                {"3", "Map1_3", "bamboo", "2", "0"},
-                                {"4", "Map1_0", "bamboo", "2", "0"},
-                                {"5", "Map1_10", "bamboo", "3", "0"}});
-    SetDrops("100^10001^2");
-    SetRooms("1-3#10");
-  }
-
-  static void SetDrops(const std::string& sets) {
-    SetTable<DropSettings>({"Id", "DropGrope"}, {{"1", sets}});
-  }
-
-  static void SetRooms(const std::string& groups, const std::string& type = "2") {
-    Rows rows;
-    for (const std::string number : {"0", "1", "2", "3", "4"}) {
-      rows.push_back({"1" + number, "1", number, type, groups, "100", "5", "1", "1^50^20|2^10"});
-    }
-    SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "Type", "MapGroup", "HpDifficulty",
-                                  "MobsCoin", "Drop", "LoveDrop"},
-                                 rows);
-  }
-
-  static int CountOf(int item) {
-    int count = 0;
-    for (const DropGroup& drop : Scene().loot.curDrop)
-      count += drop.selectID == item ? drop.num : 0;
-    return count;
-  }
-
   static int Appeared() {
     return std::ranges::count_if(Scene().room.curMonsterList, [](Ref<Monster> monster) {
       return monster && !monster->isDead && monster->Owner().Active();
@@ -147,82 +107,6 @@ TEST_F(RunTest, ReadsTheRowAndTheGroup) {
   ASSERT_EQ(Scene().room.mapAttrList.size(), 1u);
   EXPECT_THAT(Scene().room.mapAttrList[0].attr,
               ElementsAre(std::pair(101, 50.0f), std::pair(201, -3.0f)));
-}
-
-TEST_F(RunTest, SpecialMapsJoinTheRanges) {
-  SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "MapGroup", "SpecialMaps"},
-                               {{"1", "1", "1", "1-3#10", "2#50|110#5"}});
-  Enter();
-  EXPECT_THAT(Scene().maps.GetRandMapList(),
-              ElementsAre(MapInfo{1, 10}, MapInfo{2, 50}, MapInfo{3, 10}, MapInfo{110, 5}));
-}
-
-TEST_F(RunTest, EachGroupIsDrawnOnceBeforeAnyComesAgain) {
-  SetRooms("0-3#10");  // there is no group 0
-  Enter();
-  std::set<std::string> maps{Scene().room.map->Name()};
-  for (int i = 0; i < 2; ++i) {
-    Scene().maps.ForgetMap();
-    maps.insert(Scene().maps.GetRandWeightMap().value());
-  }
-  EXPECT_THAT(maps, ElementsAre("Map1_1", "Map1_2", "Map1_3"));
-  Scene().maps.ForgetMap();
-  EXPECT_TRUE(Scene().maps.GetRandWeightMap());
-}
-
-TEST_F(RunTest, TheArenaKeepsAndChangesItsThemeAndOutlastsItsRows) {
-  SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "MapGroup", "Scene"},
-                               {{"1", "-1", "1", "1-4#10", "0"}, {"2", "-1", "3", "1-4#10", "1"}});
-  Globals::SetGamePlayMode(Globals::GamePlayMode::Arena);
-  const auto themeOfRoom = [](int pass) {
-    RunSave::Pass.Set(pass);
-    RunSave::LastMapName.Set("");
-    Enter();
-    return Scene().maps.mapGroup->ChapterScene;
-  };
-  const int first = themeOfRoom(1);
-  EXPECT_EQ(themeOfRoom(2), first);
-  EXPECT_NE(themeOfRoom(3), first);
-  const int afterTheCycle = themeOfRoom(40);
-  EXPECT_EQ(Scene().room.curGameLevelConfig->Id, 2);
-  EXPECT_EQ(Scene().run.passAll, kMaxInt);
-  EXPECT_EQ(RunSave::UsedTheme.Get(), std::to_string(afterTheCycle));
-}
-
-TEST_F(RunTest, ItemsAreCreditedAtOnceAndDealtOutEvenly) {
-  SetDrops("1^100101^3#1^10001^1#1^10001^1#1^0^1");
-  Enter();
-  EXPECT_EQ(Scene().loot.curDrop.size(), 2u);
-  EXPECT_EQ(CountOf(100101), 3);
-  EXPECT_EQ(CountOf(10001), 2);
-  std::vector<int> shares;
-  for (const auto monster : Scene().room.curMonsterList)
-    shares.push_back(std::ssize(monster->dropIDList));
-  EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), 5);
-  EXPECT_LE(std::ranges::max(shares) - std::ranges::min(shares), 1);
-}
-
-TEST_F(RunTest, TheTreasureBonusCountsTwiceInTheTotal) {
-  SetDrops("10^10001^1|30^107^1");
-  Enter();
-  Scene().run.curPlayerAttr->TreasureDrop.SetVal(20);
-  Scene().loot.ReadRow(*Scene().room.curGameLevelConfig);
-  for (const auto& [roll, item] : {std::pair(30, 10001), {31, 107}, {60, 107}, {61, 0}}) {
-    Scene().loot.curDrop.clear();
-    Random::Game().Rig([draw = (roll + 0.5f) / 81] { return draw; });
-    Scene().loot.CheckBioDropItem();
-    EXPECT_EQ(Scene().loot.curDrop.empty() ? 0 : Scene().loot.curDrop[0].selectID, item) << roll;
-  }
-}
-
-TEST_F(RunTest, CoinsAreBankedWithTheirBonusAndFlyToTheHero) {
-  Enter();
-  Scene().run.curPlayerAttr->CoinDrop2.SetVal(0.5f);
-  const int monsters = std::ssize(Scene().room.curMonsterList);
-  ClearRoom();
-  EXPECT_EQ(RunSave::DropCoin.Get(), monsters * 5 * 3 / 2);
-  EXPECT_FALSE(Scene().loot.curDropCoin.empty());
-  EXPECT_TRUE(RunUntil([] { return Scene().loot.curDropCoin.empty(); }));
 }
 
 TEST_F(RunTest, AWaveFollowsWhenTheLastIsDeadOrItsTimeIsUp) {
@@ -315,17 +199,6 @@ TEST_F(RunTest, GroundSitesAreFreeAndHopsLeadToTheTarget) {
   EXPECT_LT(hops.back().targetMag, 4);
   const Vec2 hero = Hero().Owner().Position();
   EXPECT_THAT(GroundSites::FindPath(monster, Hero(), {{hero}, {hero + kRight * 2.0f}}), IsEmpty());
-}
-
-TEST(GraphRouterTest, GivesTheNodesBeforeTheDestinationOnTheFirstShortestRoute) {
-  std::vector nodes{GraphNode(0), GraphNode(1), GraphNode(7), GraphNode(2), GraphNode(9)};
-  nodes[0].edgeList = {{0, 2, 5}, {0, 1, 2}, {0, 7, 2}};
-  nodes[1].edgeList = {{1, 2, 2}, {1, 0, 0}, {1, 404, 1}};
-  nodes[2].edgeList = {{7, 2, 2}};
-  EXPECT_THAT(GraphRouter::Route(nodes, 0, 2), ElementsAre(0, 1));
-  for (const int unreachable : {9, 0, 404}) {
-    EXPECT_THAT(GraphRouter::Route(nodes, 0, unreachable), IsEmpty());
-  }
 }
 
 }  // namespace

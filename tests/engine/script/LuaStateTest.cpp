@@ -28,10 +28,10 @@ TEST(LuaState, RunsSourceAndCompiledChunks) {
 
 TEST(LuaState, TablesAreLiveHandles) {
   LuaState lua;
-  lua.Run("t = setmetatable({b = 1, a = 2, 5}, {__index = {inherited = true}})", "Table");
+  lua.Run("t = setmetatable({b = 1, a = 2, 5}, {__index = {inherited = true}}) u = {}", "Table");
   const Value table = lua.GetGlobal("t");
   EXPECT_EQ(table, lua.GetGlobal("t"));
-  EXPECT_NE(table, lua.NewTable());
+  EXPECT_NE(table, lua.GetGlobal("u"));
   EXPECT_EQ(table["inherited"], Value(true));
   EXPECT_EQ(table.AsMap(), (ValueMap{{1, 5}, {"a", 2}, {"b", 1}}));
   table.AsTable().Set("self", table);

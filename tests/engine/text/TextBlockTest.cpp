@@ -128,13 +128,14 @@ TEST(TextBlock, ShrinksWithTheLettersThatItHasAndIsSharpAfterwards) {
 TEST(TextBlock, SurvivesTheGlyphPageFillingUp) {
   TextBlock early = BlockOf("Moon", {}, {100, 50});
   const Picture before = Shown(early, {100, 50});
-  std::u32string many;
-  for (char32_t code = U'永'; many.size() < 40; ++code) many += code;
-  TextBlock large = BlockOf(EncodeUtf8(many), {.fontSize = 200}, {1000, 1000});
+  constexpr int kLetters = 40;
+  std::string many;
+  for (char32_t code = U'永'; code < U'永' + kLetters; ++code) AppendUtf8(many, code);
+  TextBlock large = BlockOf(many, {.fontSize = 200}, {1000, 1000});
   large.Refresh(1);
 
   EXPECT_NE(large.GetMesh().texture, early.GetMesh().texture);
-  EXPECT_EQ(large.GetMesh().vertices.size(), 6 * many.size());
+  EXPECT_EQ(large.GetMesh().vertices.size(), 6u * kLetters);
   EXPECT_EQ(Shown(early, {100, 50}).pixels, before.pixels);
 }
 
