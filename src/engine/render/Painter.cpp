@@ -171,10 +171,7 @@ class Painter::Device {
       }
       decoding_[key] =
           std::async(std::launch::async, [texture, key, premultiplied = IsPremultiplied()] {
-            // SDL keeps an error text for each thread, and frees it only for threads of its own.
-            const struct TlsCleanup {
-              ~TlsCleanup() { SDL_TLSCleanup(); }
-            } cleanup;
+            const SdlThreadCleanup cleanup;
             return Decoded(*texture, key.second, premultiplied);
           });
     }

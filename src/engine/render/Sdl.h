@@ -27,4 +27,13 @@ T* SdlChecked(T* object) {
   return object;
 }
 
+// SDL keeps an error text for each thread, and frees it only for threads of its own. Work on other
+// threads that calls SDL holds one of these while it runs.
+struct SdlThreadCleanup {
+  SdlThreadCleanup() = default;
+  SdlThreadCleanup(const SdlThreadCleanup&) = delete;
+  SdlThreadCleanup& operator=(const SdlThreadCleanup&) = delete;
+  ~SdlThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 }  // namespace moonleaf

@@ -241,7 +241,10 @@ std::vector<GlyphImage> Font::RasterizeAll(std::span<const GlyphKey> keys) {
       for (const GlyphKey& key : keys) faces.Open(key.face);
     }
     for (std::size_t helper = 1; helper < Copies().size(); ++helper) {
-      Helpers().Queue([batch, helper] { batch->Draw(Copies()[helper]); });
+      Helpers().Queue([batch, helper] {
+        const SdlThreadCleanup cleanup;
+        batch->Draw(Copies()[helper]);
+      });
     }
   }
   batch->Draw(Copies().front());
