@@ -95,6 +95,7 @@ void GameScene::OnCreate() {
   if (!Globals::audioMgr) StandAlone();
   if (!run.isSingleOpen) AdMob::ClearMainSceneAD();
   RestoreRun();
+  offers.LoadCardIcons();
   particleMgr->Init();
   room.Init();
   hud.ShowCoins();

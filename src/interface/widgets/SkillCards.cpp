@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/settings/TableText.h"
 #include "framework/ui/I18N.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
@@ -14,8 +15,18 @@
 
 namespace moonleaf {
 
+namespace {
+
+std::string IconOf(const NinjutsuSetting& row) { return "Icon/skill/" + row.Icon + ".png"; }
+
+}  // namespace
+
 void SetSkillIcon(Ref<Image> image, const NinjutsuSetting& row) {
-  Globals::SetSprite(image.Get(), "Icon/skill/" + row.Icon + ".png");
+  Globals::SetSprite(image.Get(), IconOf(row));
+}
+
+void LoadSkillIcon(const NinjutsuSetting& row) {
+  if (!TableText::IsNone(row.Icon)) Globals::LoadSync(IconOf(row));
 }
 
 void SmallSkillItem::Init(SkillPtr shown, Callback onClick) {

@@ -17,6 +17,9 @@ class Text;
 struct NinjutsuSetting;
 
 void SetSkillIcon(Ref<Image> image, const NinjutsuSetting& row);
+// Loads the icon, if the skill has one, while nothing is shown: a card showing it later opens no
+// bundle.
+void LoadSkillIcon(const NinjutsuSetting& row);
 
 class SmallSkillItem : public Component {
  public:
