@@ -96,7 +96,7 @@ void GameScene::OnCreate() {
   if (!Globals::audioMgr) StandAlone();
   if (!run.isSingleOpen) AdMob::ClearMainSceneAD();
   RestoreRun();
-  offers.LoadCardIcons();
+  offers.PreloadCards();
   particleMgr->Init();
   room.Init();
   hud.ShowCoins();

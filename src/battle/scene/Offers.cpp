@@ -74,8 +74,8 @@ void Offers::TryShowWakeUI() {
   }
 }
 
-void Offers::LoadCardIcons() const {
-  for (const SkillPtr& skill : scene_.skills.Showable()) LoadSkillIcon(skill->config);
+void Offers::PreloadCards() const {
+  for (const SkillPtr& skill : scene_.skills.Showable()) LoadCardPictures(skill->config);
 }
 
 void Offers::ShowWakeUI() {
