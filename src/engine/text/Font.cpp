@@ -241,7 +241,11 @@ std::vector<GlyphImage> Font::RasterizeAll(std::span<const GlyphKey> keys) {
       for (const GlyphKey& key : keys) faces.Open(key.face);
     }
     for (std::size_t helper = 1; helper < Copies().size(); ++helper) {
-      Helpers().Queue([batch, helper] { batch->Draw(Copies()[helper]); });
+      Helpers().Queue([batch, helper] {
+        batch->Draw(Copies()[helper]);
+        // SDL keeps a thread's error messages in storage that it frees only for its own threads.
+        SDL_TLSCleanup();
+      });
     }
   }
   batch->Draw(Copies().front());
