@@ -21,6 +21,7 @@
 #include "engine/core/Convert.h"
 #include "engine/physics/Collider.h"
 #include "framework/log/Log.h"
+#include "framework/ui/GUIBridge.h"
 #include "framework/ui/I18N.h"
 #include "framework/ui/UIModule.h"
 #include "framework/util/SpineUtil.h"
@@ -28,6 +29,16 @@
 
 namespace moonleaf {
 namespace {
+
+// The characters that open a window, and its name.
+struct CharacterWindow {
+  std::string character;
+  std::string window;
+};
+const CharacterWindow kWindows[] = {{"luckycat", "Cat"},
+                                    {"altar", "Altar"},
+                                    {"ramen_house", "NoodlesShop"},
+                                    {"mysteryman", "Mystery"}};
 
 constexpr int kFirstCatSkill = 1001;
 constexpr int kLastCatSkill = 1999;
@@ -64,6 +75,7 @@ void Characters::InitRoom(SceneObject& playerParent) {
     Log::Info("由于本次战斗神秘人使用次数达到最大，已经屏蔽神秘人");
     mysteryMan->SetActive(false);
   }
+  PrepareWindows(playerParent);
 }
 
 void Characters::RetireUsed(const SceneObject& playerParent, int bioId) {
@@ -94,9 +106,18 @@ void Characters::KillUseBio() {
   RunSave::UseBio.Set(Join(curUseBioList_, "|"));
 }
 
+void Characters::PrepareWindows(const SceneObject& playerParent) {
+  for (const auto& [character, window] : kWindows) {
+    if (playerParent.Find(character) && !UIModule::Instance().IsLoad(window)) {
+      GUIBridge::PrepareTemplate(window);
+    }
+  }
+}
+
 bool Characters::HoldsControl() const {
-  static const std::string kWindows[] = {"Cat", "Altar", "NoodlesShop", "Mystery"};
-  const auto isOpen = [](const std::string& name) { return UIModule::Instance().IsOpen(name); };
+  const auto isOpen = [](const CharacterWindow& each) {
+    return UIModule::Instance().IsOpen(each.window);
+  };
   return isRealyCatAni || std::ranges::any_of(kWindows, isOpen);
 }
 

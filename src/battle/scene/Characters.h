@@ -44,6 +44,8 @@ class Characters : Collaborator {
   int MysteryUsedNum = 0;
 
  private:
+  // Decodes the templates of the windows of the characters in the room, while it loads.
+  static void PrepareWindows(const SceneObject& playerParent);
   void RetireUsed(const SceneObject& playerParent, int bioId);
 
   void TouchCat();

@@ -27,6 +27,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/camera/CameraAdapter.h"
 #include "framework/log/Log.h"
+#include "framework/ui/GUIBridge.h"
 #include "framework/ui/UIModule.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 #include "interface/ads/AdMob.h"
@@ -95,6 +96,7 @@ void GameScene::OnCreate() {
   if (!Globals::audioMgr) StandAlone();
   if (!run.isSingleOpen) AdMob::ClearMainSceneAD();
   RestoreRun();
+  offers.PreloadCards();
   particleMgr->Init();
   room.Init();
   hud.ShowCoins();
@@ -142,6 +144,7 @@ void GameScene::OnDestroy() {
   Globals::ItemSynCallback = nullptr;
   Globals::ReplaceadsCallback = nullptr;
   if (!playsRun_) return;
+  GUIBridge::ForgetPreparedTemplates();
   if (!run.isSingleOpen) AdMob::ClearGameSceneAD();
   Globals::RandomStop(Portal::kHum);
   Tween::KillAll();

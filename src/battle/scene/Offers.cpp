@@ -74,6 +74,10 @@ void Offers::TryShowWakeUI() {
   }
 }
 
+void Offers::PreloadCards() const {
+  for (const SkillPtr& skill : scene_.skills.Showable()) LoadCardPictures(skill->config);
+}
+
 void Offers::ShowWakeUI() {
   const auto isOrdinary = [](const SkillPtr& skill) {
     return skill->config.Type == Skill::kOrdinary;

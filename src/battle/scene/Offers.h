@@ -18,6 +18,9 @@ class Offers : Collaborator {
 
   // Restores the cards of a pending offer, and its re-rolls.
   void ReadCurTryWakeList();
+  // Loads the pictures that the cards may show, while the battle loads, so that no offer waits for
+  // them.
+  void PreloadCards() const;
   bool HoldsControl() const { return AnyShown({AwardUI, WakeUI, LevelWakeUI, HealthUI, BoxUI}); }
 
   bool IsCanShowWakeUI() const { return IsLevelUpDue() || IsAwakeningDue(); }

@@ -21,6 +21,10 @@ class Results : Collaborator {
   // The scripts' answer to an arena report.
   void UpdateResultUTip(int gap, int rank, bool isPlayRankUp);
 
+  // Loads the pictures of the rewards won so far, while a room loads, so that the results wait
+  // for few of them.
+  void PreloadRewards() const;
+
   // The buttons of the result panel, the exit panel and the tutorial's result panel.
   void OnResultBackClick();
   void OnBackHomeClick();

@@ -99,6 +99,12 @@ void Results::AddRewardCells(bool isWin) {
   if (propItemParent->Owner().ChildCount() <= kCellsInView) propItemParent->SetPivot({0.5f, 0.5f});
 }
 
+void Results::PreloadRewards() const {
+  PropItem::LoadPictures(ItemId::kAccountExp);
+  PropItem::LoadPictures(ItemId::kCoins);
+  for (const DropGroup& drop : scene_.loot.curDrop) PropItem::LoadPictures(drop.selectID);
+}
+
 PropItem& Results::AddRewardCell(int id, int count, int bonus) {
   auto& cell = propItem->Instantiate(&propItemParent->Owner()).Require<PropItem>();
   cell.Init(id, count, bonus);

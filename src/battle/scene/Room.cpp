@@ -20,6 +20,7 @@
 #include "battle/scene/MapChoice.h"
 #include "battle/scene/Offers.h"
 #include "battle/scene/Portal.h"
+#include "battle/scene/Results.h"
 #include "battle/scene/Revive.h"
 #include "battle/scene/RunState.h"
 #include "battle/scene/SkillBag.h"
@@ -207,6 +208,7 @@ void Room::InitMap(const std::string& mapName) {
   scene_.sites.InitRoom(*map);
   InitHero();
   scene_.characters.InitRoom(*curPlayer->Owner().Parent());
+  scene_.results.PreloadRewards();
   InitWaves(mapName);
   if (Type() == RoomType::Boss && !isPassClear) {
     scene_.hud.ShowBossUI([this] { TryPlayJumpDown(); });

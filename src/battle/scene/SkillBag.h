@@ -34,6 +34,8 @@ class SkillBag : Collaborator {
   // `tempbag` holds the cards already drawn for the same offer; `isDebug` logs why not.
   bool CheckCanStudy(const Skill& skill, std::span<const SkillPtr> tempbag, bool isDebug) const;
   std::vector<SkillPtr> GetCanStudyList(std::span<const SkillPtr> tempbag) const;
+  // Every skill that a card of this run may show: the ordinary ones of its chapter, and seals.
+  std::vector<SkillPtr> Showable() const;
   // How each rule stands for that skill, in colour-marked lines.
   std::string GetCheckSkillInfo(int id) const;
 

@@ -86,6 +86,18 @@ std::vector<SkillPtr> SkillBag::GetCanStudyList(std::span<const SkillPtr> tempba
   return list;
 }
 
+std::vector<SkillPtr> SkillBag::Showable() const {
+  const bool isArena = Globals::playMode() == Globals::GamePlayMode::Arena;
+  std::vector<SkillPtr> list;
+  std::ranges::copy_if(allSkill_, std::back_inserter(list), [&](const SkillPtr& skill) {
+    const NinjutsuSetting& row = skill->config;
+    const bool isOrdinary = row.Type == Skill::kOrdinary;
+    return row.Type == Skill::kUltimate ||
+           (isOrdinary && (isArena || scene_.run.chapter >= row.Chapter));
+  });
+  return list;
+}
+
 std::string SkillBag::GetCheckSkillInfo(int id) const {
   const SkillPtr skill = Skill::FromId(id);
   if (!skill) return {};

@@ -73,6 +73,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(Bytes bytes) {
   });
 }
 
+bool AssetBundle::IsLoaded(std::string_view name) {
+  return std::ranges::find(loaded, name, &AssetBundle::name_) != loaded.end();
+}
+
 bool AssetBundle::LoadScene(std::string_view name) {
   const auto holder = std::ranges::find_if(loaded, [name](AssetBundle* bundle) {
     return bundle->IsSceneBundle() && bundle->FindEntry(name);

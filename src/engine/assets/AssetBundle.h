@@ -36,6 +36,8 @@ class AssetBundle : public Described, public std::enable_shared_from_this<AssetB
 
   // Adds the scene of a loaded scene bundle to the world. False, with an error, if that fails.
   static bool LoadScene(std::string_view name);
+  // Whether a bundle of that name, as in the manifest, is loaded.
+  static bool IsLoaded(std::string_view name);
 
   // The handler is asked for each atlas whose bundle is not loaded. Unless it answers at once, a
   // template does without those sprites. An empty handler removes it.

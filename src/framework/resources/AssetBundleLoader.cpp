@@ -46,6 +46,12 @@ std::shared_ptr<AssetBundle> AssetBundleLoader::OpenUnshared(std::string_view ur
   return location ? Open(*location) : nullptr;
 }
 
+bool AssetBundleLoader::HasDependenciesLoaded(std::string_view url) {
+  PreLoadManifest();
+  return std::ranges::all_of(manifest->GetAllDependencies(BundleName(url)),
+                             [](const auto& name) { return AssetBundle::IsLoaded(name); });
+}
+
 void AssetBundleLoader::PreLoadManifest(bool isForce) {
   if (manifest && !isForce) return;
   const std::string path =

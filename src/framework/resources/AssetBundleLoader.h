@@ -21,6 +21,8 @@ class AssetBundleLoader : public AbstractResourceLoader {
 
   // A bundle of one's own, without those that it depends on. Null when it is missing or bad.
   static std::shared_ptr<AssetBundle> OpenUnshared(std::string_view url);
+  // Whether all the bundles that it depends on are loaded, so that its assets decode in full.
+  static bool HasDependenciesLoaded(std::string_view url);
 
   // Reads the manifest, once unless forced. Throws when it is missing or bad.
   static void PreLoadManifest(bool isForce = false);

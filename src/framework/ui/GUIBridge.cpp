@@ -1,5 +1,7 @@
 #include "framework/ui/GUIBridge.h"
 
+#include <map>
+
 #include "engine/scene/Template.h"
 #include "framework/app/AppConfig.h"
 #include "framework/log/Log.h"
@@ -14,6 +16,17 @@ namespace moonleaf {
 namespace {
 
 std::string BundleOf(const std::string& templateName) { return Format("ui/{0}", templateName); }
+
+// Decoded ahead of their first load, by template name.
+std::map<std::string, std::shared_ptr<Asset>>& Prepared() {
+  static std::map<std::string, std::shared_ptr<Asset>> templates;
+  return templates;
+}
+
+std::shared_ptr<Asset> TakeOrDecode(AssetBundle& bundle, const std::string& templateName) {
+  const auto prepared = Prepared().extract(templateName);
+  return prepared ? prepared.mapped() : bundle.LoadAsset(templateName);
+}
 
 float SecondsSince(double moment) { return static_cast<float>(Time::RealNow() - moment); }
 
@@ -50,7 +63,7 @@ Task GUIBridge::LoadUIAsset(std::shared_ptr<UILoadState> record, UILoadRequest* 
   if (!bundle) co_return;
 
   start = Time::RealNow();
-  auto asset = bundle->LoadAssetAsync(name);
+  auto asset = LoadRequest<Asset>([bundle, name] { return TakeOrDecode(*bundle, name); });
   while (!asset.IsDone()) co_await NextFrame();
   request->Asset = Instantiate(asset.Result(), *bundle);
   if (!AppConfig::IsLogAbLoadCost) co_return;
@@ -64,6 +77,19 @@ SceneObject& GUIBridge::LoadUIAssetSync(const std::string& uiTemplateName) {
   if (!window) throw std::runtime_error(Format("The window {0} does not load", uiTemplateName));
   return *window;
 }
+
+void GUIBridge::PrepareTemplate(const std::string& uiTemplateName) {
+  const std::string bundleName = BundleOf(uiTemplateName);
+  if (Prepared().contains(uiTemplateName)) return;
+  if (!AssetBundleLoader::HasDependenciesLoaded(bundleName)) return;
+  // A bundle of its own, so that no loader is shared with the window's first load.
+  const auto bundle = AssetBundleLoader::OpenUnshared(bundleName);
+  if (auto pattern = bundle ? bundle->LoadAsset(uiTemplateName) : nullptr) {
+    Prepared().emplace(uiTemplateName, std::move(pattern));
+  }
+}
+
+void GUIBridge::ForgetPreparedTemplates() { Prepared().clear(); }
 
 std::shared_ptr<UIController> GUIBridge::CreateUIController(SceneObject& uiObj,
                                                             const std::string& uiTemplateName) {

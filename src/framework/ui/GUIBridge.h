@@ -24,6 +24,12 @@ class GUIBridge : public Object {
   static Task LoadUIAsset(std::shared_ptr<UILoadState> record, UILoadRequest* request);
   // The same at once, without keeping the bundle. Throws when it fails.
   static SceneObject& LoadUIAssetSync(const std::string& uiTemplateName);
+  // Decodes the window's template ahead, so that its first load only copies it; that load still
+  // takes the frames that it would have. Does nothing unless the bundles that the window depends
+  // on are loaded, since loading them here would shorten its first load.
+  static void PrepareTemplate(const std::string& uiTemplateName);
+  // Lets go of the prepared templates that no load has taken.
+  static void ForgetPreparedTemplates();
 
   static std::shared_ptr<UIController> CreateUIController(SceneObject& uiObj,
                                                           const std::string& uiTemplateName);

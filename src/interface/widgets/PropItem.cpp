@@ -30,19 +30,94 @@ void SetText(Ref<Text> label, std::string_view text) {
   if (label) label->SetText(text);
 }
 
-void SetPicture(Ref<Image> image, const std::string& folder, std::string_view name) {
-  if (image && !IsNone(name)) Globals::SetSprite(image.Get(), Format("{0}/{1}.png", folder, name));
+// Empty for none.
+std::string PathOf(const std::string& folder, std::string_view name) {
+  return IsNone(name) ? "" : Format("{0}/{1}.png", folder, name);
 }
 
-// Hides the image when the name is none.
-void ShowPicture(Ref<Image> image, const std::string& folder, std::string_view name) {
-  SetActive(image, !IsNone(name));
-  SetPicture(image, folder, name);
+std::string TypeIconOf(const std::string& folder, const EquipmentSetting& row) {
+  return PathOf(folder + "/typeIco", Format("icon_equipment_small_0{0}", row.Location));
+}
+
+void SetPicture(Ref<Image> image, const std::string& folder, std::string_view name) {
+  if (image && !IsNone(name)) Globals::SetSprite(image.Get(), PathOf(folder, name));
 }
 
 Image* ImageOn(Ref<SceneObject> object) { return object ? object->Get<Image>() : nullptr; }
 
 void WarnUnknown(int id) { Log::Warning("Not Found prop by id {0}", id); }
+
+// The parts of a cell that show pictures of its item.
+enum class Part {
+  Board,
+  Icon,
+  TypeIcon,
+  TypeIconBg,
+  RightUp,
+  LeftDown,
+  Top,
+  Bottom,
+  MaskTop,
+  MaskBottom
+};
+
+struct Picture {
+  Part part;
+  std::string path;  // empty for none
+};
+
+// Those of a cell that shows the item.
+std::vector<Picture> PicturesOf(const PropsSetting& row) {
+  const std::string folder = row.Type == ItemType::kEquipment ? kEquipFolder : kPropFolder;
+  std::vector<Picture> pictures = {{Part::Board, PathOf(folder + "/board", row.Frame)},
+                                   {Part::Icon, PathOf(folder + "/ico", row.Icon)}};
+  const EquipmentSetting* equipment = EquipmentSettings::Get(row.Id);
+  if (!equipment) return pictures;
+  pictures.push_back({Part::TypeIcon, TypeIconOf(folder, *equipment)});
+  const QualityColorSetting* quality = QualityColorSettings::Get(equipment->Quality);
+  if (!quality) return pictures;
+  const auto add = [&](Part part, const char* subfolder, std::string_view name) {
+    pictures.push_back({part, PathOf(folder + subfolder, name)});
+  };
+  add(Part::TypeIconBg, "/typeIcoBg", quality->CornerLeft);
+  add(Part::RightUp, "/rankIco", quality->CornerIcon);
+  add(Part::LeftDown, "/rankIco", quality->CornerIcon);
+  add(Part::Top, "/other", quality->Decorate2);
+  add(Part::Bottom, "/other", quality->Decorate1);
+  add(Part::MaskTop, "/other", quality->Shadow2);
+  add(Part::MaskBottom, "/other", quality->Shadow1);
+  return pictures;
+}
+
+// Most parts hide without a picture.
+void Show(PropItem& cell, Part part, const std::string& path) {
+  const auto show = [&](Ref<Image> image, bool hidesWithout) {
+    if (hidesWithout) SetActive(image, !path.empty());
+    if (image && !path.empty()) Globals::SetSprite(image.Get(), path);
+  };
+  switch (part) {
+    case Part::Board:
+      return show(cell.bg, true);
+    case Part::Icon:
+      return show(cell.ico, false);
+    case Part::TypeIcon:
+      return show(cell.typeIco, false);
+    case Part::TypeIconBg:
+      return show(cell.typeIcoBg, true);
+    case Part::RightUp:
+      return show(cell.rightUp, true);
+    case Part::LeftDown:
+      return show(cell.leftDown, true);
+    case Part::Top:
+      return show(cell.top, true);
+    case Part::Bottom:
+      return show(cell.bottom, true);
+    case Part::MaskTop:
+      return show(ImageOn(cell.maskTop), false);
+    case Part::MaskBottom:
+      return show(ImageOn(cell.maskBottom), false);
+  }
+}
 
 }  // namespace
 
@@ -93,9 +168,7 @@ void PropItem::InitSkill(const NinjutsuSetting& row, int num) {
 void PropItem::InitProp(const PropsSetting& row, int num, int upNum) {
   isBlueprint_ = row.Type == ItemType::kBlueprint;
   isEquip = row.Type == ItemType::kEquipment;
-  const std::string folder = isEquip ? kEquipFolder : kPropFolder;
-  ShowPicture(bg, folder + "/board", row.Frame);
-  SetPicture(ico, folder + "/ico", row.Icon);
+  for (const Picture& picture : PicturesOf(row)) Show(*this, picture.part, picture.path);
   FitIcon(isEquip ? 0.5f : 1);
 
   ShowCount(num);
@@ -106,28 +179,23 @@ void PropItem::InitProp(const PropsSetting& row, int num, int upNum) {
   SetActive(level, isEquip && num > 0);
 
   if (const EquipmentSetting* equipment = EquipmentSettings::Get(row.Id)) {
-    return InitEquip(*equipment, folder);
+    return ShowQuality(*equipment, false);
   }
   HideQuality();
+}
+
+void PropItem::LoadPictures(int id) {
+  const PropsSetting* row = IsSkillId(id) ? nullptr : PropsSettings::Get(id);
+  if (!row) return;
+  for (const Picture& picture : PicturesOf(*row)) {
+    if (!picture.path.empty()) Globals::LoadSync(picture.path);
+  }
 }
 
 // A list's cell may have shown equipment before.
 void PropItem::HideQuality() {
   ShowEquipStar(0);
   SetActive(lightAni3, false);
-}
-
-void PropItem::InitEquip(const EquipmentSetting& row, const std::string& folder) {
-  ShowSlotAndQuality(row, folder, false);
-  const QualityColorSetting* quality = QualityColorSettings::Get(row.Quality);
-  if (!quality) return;
-  ShowPicture(typeIcoBg, folder + "/typeIcoBg", quality->CornerLeft);
-  ShowPicture(rightUp, folder + "/rankIco", quality->CornerIcon);
-  ShowPicture(leftDown, folder + "/rankIco", quality->CornerIcon);
-  ShowPicture(top, folder + "/other", quality->Decorate2);
-  ShowPicture(bottom, folder + "/other", quality->Decorate1);
-  SetPicture(ImageOn(maskTop), folder + "/other", quality->Shadow2);
-  SetPicture(ImageOn(maskBottom), folder + "/other", quality->Shadow1);
 }
 
 void PropItem::InitEquipMax(int propID) {
@@ -138,15 +206,14 @@ void PropItem::InitEquipMax(int propID) {
   SetActive(typeIco, true);
   const EquipmentSetting* equipment = EquipmentSettings::Get(propID);
   if (!equipment) return;
-  ShowSlotAndQuality(*equipment, folder, true);
+  Show(*this, Part::TypeIcon, TypeIconOf(folder, *equipment));
+  ShowQuality(*equipment, true);
   if (const QualityColorSetting* quality = QualityColorSettings::Get(equipment->Quality)) {
     SetPicture(bg, folder + "/maxBoard", quality->BigIcon);
   }
 }
 
-void PropItem::ShowSlotAndQuality(const EquipmentSetting& row, const std::string& folder,
-                                  bool isBigBox) {
-  SetPicture(typeIco, folder + "/typeIco", Format("icon_equipment_small_0{0}", row.Location));
+void PropItem::ShowQuality(const EquipmentSetting& row, bool isBigBox) {
   const QualityColorSetting* quality = QualityColorSettings::Get(row.Quality);
   if (!quality) return;
   ShowEquipStar(quality->Star);

@@ -26,6 +26,9 @@ class PropItem final : public Component {
   void InitBySign(int id, int num, float icoScale);
   // A piece of equipment on its large board.
   void InitEquipMax(int propID);
+  // Loads the pictures that a cell showing the item needs, while nothing is shown, so that Init
+  // opens no bundle for them later.
+  static void LoadPictures(int id);
   void InitSkill(const NinjutsuSetting& row, int num);
 
   int ShownId() const { return id_; }
@@ -88,8 +91,8 @@ class PropItem final : public Component {
 
  private:
   void InitProp(const PropsSetting& row, int num, int upNum);
-  void InitEquip(const EquipmentSetting& row, const std::string& folder);
-  void ShowSlotAndQuality(const EquipmentSetting& row, const std::string& folder, bool isBigBox);
+  // The stars and the glow of the board.
+  void ShowQuality(const EquipmentSetting& row, bool isBigBox);
   void HideQuality();
   void FitIcon(float scale);
 

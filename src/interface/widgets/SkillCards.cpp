@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/settings/TableText.h"
 #include "framework/ui/I18N.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
@@ -14,8 +15,22 @@
 
 namespace moonleaf {
 
+namespace {
+
+std::string IconOf(const NinjutsuSetting& row) { return "Icon/skill/" + row.Icon + ".png"; }
+std::string BoardOf(const NinjutsuSetting& row) {
+  return "Icon/skillboard/" + row.Staricon + ".png";
+}
+
+}  // namespace
+
 void SetSkillIcon(Ref<Image> image, const NinjutsuSetting& row) {
-  Globals::SetSprite(image.Get(), "Icon/skill/" + row.Icon + ".png");
+  Globals::SetSprite(image.Get(), IconOf(row));
+}
+
+void LoadCardPictures(const NinjutsuSetting& row) {
+  if (!TableText::IsNone(row.Icon)) Globals::LoadSync(IconOf(row));
+  if (!TableText::IsNone(row.Staricon)) Globals::LoadSync(BoardOf(row));
 }
 
 void SmallSkillItem::Init(SkillPtr shown, Callback onClick) {
@@ -39,7 +54,7 @@ void BigSkillItem::Init(int index, SkillPtr shown, Callback onClick, Action play
     dsc->SetAlignment(TextAnchor::UpperCenter);
   }
   SpineUtil::ResetAni(ani);
-  Globals::SetSprite(bg.Get(), "Icon/skillboard/" + row.Staricon + ".png");
+  Globals::SetSprite(bg.Get(), BoardOf(row));
   for (int i = 0; i < starContent->ChildCount(); ++i) starContent->Child(i).SetActive(i < row.Star);
 
   ShowRevealed(!playOveCallback);

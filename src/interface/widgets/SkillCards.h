@@ -17,6 +17,9 @@ class Text;
 struct NinjutsuSetting;
 
 void SetSkillIcon(Ref<Image> image, const NinjutsuSetting& row);
+// Loads the icon and the board of a skill's cards, where it has them, while nothing is shown, so
+// that a card showing them later opens no bundle.
+void LoadCardPictures(const NinjutsuSetting& row);
 
 class SmallSkillItem : public Component {
  public:

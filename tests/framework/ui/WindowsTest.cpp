@@ -4,7 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/FindEx.h"
+#include "framework/ui/GUIBridge.h"
 #include "framework/ui/LoadingUI.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/ZUIMsgBox.h"
@@ -102,6 +104,30 @@ TEST_F(Windows, APreloadedWindowStandsUpright) {
   const SceneObject& window = *ui_.GetUIBase("Turned")->gameObject;
   EXPECT_EQ(window.LocalRotation(), 0);
   EXPECT_EQ(window.LocalScale(), Vec2(1));
+}
+
+TEST_F(Windows, APreparedTemplateIsCopiedOnceAndInTheUsualFrames) {
+  GUIBridge::PrepareTemplate("A");
+  // The bundle changes afterwards, so that only a copy of the prepared template lacks the text.
+  std::string changed = kWindow;
+  changed.replace(changed.find(R"("Text": {})"), 10, R"("Text": {"text": "new"})");
+  game_.InstallAsset("ui/A", "template", changed);
+  game_.Lua("calls = ''");
+  ui_.OpenWindow("A");
+  ui_.OpenWindow("B");
+  const auto labelOf = [this](const std::string& name) {
+    return ui_.GetUIBase(name)->gameObject->Find("label")->Get<Text>()->GetText();
+  };
+  for (int frame = 0; !ui_.IsOpen("B"); ++frame) {
+    ASSERT_LT(frame, 10);
+    EXPECT_FALSE(ui_.IsOpen("A"));
+    RunFrames(1);
+  }
+  ASSERT_TRUE(ui_.IsOpen("A"));
+  EXPECT_EQ(labelOf("A"), "");
+  ui_.DestroyWindow("A", true);
+  Calls("ui:OpenWindow('A')");
+  EXPECT_EQ(labelOf("A"), "new");
 }
 
 TEST_F(Windows, DynamicCopiesGoTheirOwnWays) {
