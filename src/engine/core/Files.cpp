@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,25 @@ std::optional<Bytes> ReadFile(const Path& path) {
     return std::nullopt;
   }
   return bytes;
+}
+
+MappedFile::MappedFile(const Path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;
+  std::error_code error;
+  const auto size = std::filesystem::is_regular_file(path, error) && !error
+                        ? std::filesystem::file_size(path, error)
+                        : 0;
+  void* start =
+      !error && size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
+  close(file);  // the mapping keeps the file
+  if (start == MAP_FAILED) return;
+  start_ = static_cast<const char*>(start);
+  size_ = size;
+}
+
+MappedFile::~MappedFile() {
+  if (start_) munmap(const_cast<char*>(start_), size_);
 }
 
 void WriteFile(const Path& path, std::string_view bytes) {

@@ -45,13 +45,12 @@ struct FaceFile {
   const char* path;
   float thickening;
 
-  // Read whole, once: a letter is read in many small pieces, and each piece from the disk would
-  // cost a seek and a read. Every open copy of the face reads from it, to the end of the process.
-  const Bytes& Contents() const {
-    static auto& read = *new std::map<const char*, const Bytes>;
-    auto found = read.find(path);
-    if (found == read.end()) found = read.emplace(path, ReadFile(path).value_or(Bytes())).first;
-    return found->second;
+  // Mapped whole, once: a letter is read in many small pieces, and each piece from the disk would
+  // cost a seek and a read, while only the pages read take up memory. Every open copy of the face
+  // reads from it, to the end of the process.
+  std::span<const char> Contents() const {
+    static auto& mapped = *new std::map<const char*, const MappedFile>;
+    return mapped.try_emplace(path, path).first->second.Contents();
   }
 };
 
@@ -63,7 +62,7 @@ class Typeface {
  public:
   // Opening a font may not overlap the opening or closing of another, in any thread.
   explicit Typeface(const FaceFile& file) : thickening_(file.thickening) {
-    const Bytes& bytes = file.Contents();
+    const std::span<const char> bytes = file.Contents();
     if (!bytes.empty() && TTF_Init() == 0) {
       font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                                  1, kMeasuringSize));
