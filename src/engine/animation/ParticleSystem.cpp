@@ -46,7 +46,7 @@ float ParticleSystem::OwnLength() const {
 }
 
 void ParticleSystem::Restart() {
-  particles_.clear();
+  Clear();
   clock_ = 0;
   bursts_ = streamed_ = 0;
   playing_ = true;
@@ -60,11 +60,23 @@ void ParticleSystem::OnAnimate() {
   if (!playing_) return;
   clock_ += unscaledTime ? Time::UnscaledDelta() : Time::Delta();
   EmitDue();
-  std::erase_if(particles_, [&](const Particle& p) { return clock_ >= p.birth + p.lifetime; });
+  if (clock_ >= firstDeath_) RemoveDead();
   if (looping || clock_ < length_) return;
   playing_ = false;
-  particles_.clear();
+  Clear();
   onStopped();
+}
+
+void ParticleSystem::Clear() {
+  particles_.clear();
+  firstDeath_ = kNever;
+}
+
+void ParticleSystem::RemoveDead() {
+  std::erase_if(particles_, [&](const Particle& p) { return clock_ >= DeathOf(p); });
+  firstDeath_ = kNever;
+  for (const Particle& particle : particles_)
+    firstDeath_ = std::min(firstDeath_, DeathOf(particle));
 }
 
 void ParticleSystem::EmitDue() {
@@ -90,7 +102,7 @@ void ParticleSystem::EmitBurst(double birth) {
 void ParticleSystem::Emit(double birth, float deviation) {
   const Vec2 heading = Direction(direction + deviation);
   const int colorCount = static_cast<int>(colors.size());
-  particles_.push_back({
+  const Particle& born = particles_.emplace_back(Particle{
       .birth = birth,
       .lifetime = Between(lifetime),
       .emitter = Owner().Position(),
@@ -101,6 +113,7 @@ void ParticleSystem::Emit(double birth, float deviation) {
       .spin = Between(spin),
       .color = colors.empty() ? kWhite : colors[Random::Looks().Range(0, colorCount)],
   });
+  firstDeath_ = std::min(firstDeath_, DeathOf(born));
 }
 
 // Flight under drag and gravity has a closed form. Gravity pulls down however the object is turned.

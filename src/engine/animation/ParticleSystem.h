@@ -5,6 +5,7 @@
 // for it. While its object is inactive it stands still.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -77,18 +78,25 @@ class ParticleSystem : public Renderer {
     Color color;
   };
 
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+  static double DeathOf(const Particle& particle) { return particle.birth + particle.lifetime; }
+
   void OnEnable() override;
   void OnStart() override;
   void OnAnimate() override;
 
   float OwnLength() const;
   void Restart();
+  void Clear();
+  void RemoveDead();
   void EmitDue();
   void EmitBurst(double birth);
   void Emit(double birth, float deviation);
   Affine Place(const Particle& particle, float age, const Affine& placement) const;
 
   std::vector<Particle> particles_;
+  double firstDeath_ = kNever;  // of those alive
   double clock_ = 0;
   std::int64_t bursts_ = 0;
   std::int64_t streamed_ = 0;

@@ -174,17 +174,30 @@ Component& SceneObject::Add(std::unique_ptr<Component> component) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   if (component->watchesMoves_) moveWatchers_.push_back(component.get());
-  if (component->hears_ != 0) contactListeners_.push_back({component.get(), component->hears_});
+  if (component->hears_ != 0) {
+    contactListeners_.push_back({component.get(), component->hears_});
+    heard_ |= component->hears_;
+  }
   return *components_.emplace_back(std::move(component));
 }
 
 void SceneObject::Release(Component& component) {
   std::erase(moveWatchers_, &component);
-  std::erase_if(contactListeners_, [&](Listener entry) { return entry.component == &component; });
+  for (Listener& entry : contactListeners_) {
+    if (entry.component == &component) entry.hears = 0;
+  }
+  ForgetDeafListeners();
   World::Bury(TakeOut(components_, component));
 }
 
+void SceneObject::ForgetDeafListeners() {
+  std::erase_if(contactListeners_, [](Listener entry) { return entry.hears == 0; });
+  heard_ = 0;
+  for (const Listener& entry : contactListeners_) heard_ |= entry.hears;
+}
+
 void SceneObject::FetchListeners(Contact contact) const {
+  if ((heard_ & static_cast<std::uint8_t>(contact)) == 0) return;
   for (const Listener& entry : contactListeners_) {
     if ((entry.hears & static_cast<std::uint8_t>(contact)) != 0)
       __builtin_prefetch(entry.component);

@@ -170,6 +170,7 @@ class SceneObject final : public Object {
   void Place() const;
   void MarkMoved();
   void TellMoved();
+  void ForgetDeafListeners();
 
   [[noreturn]] void ThrowLacking(const std::type_info& type) const;
 
@@ -188,6 +189,7 @@ class SceneObject final : public Object {
   }
 
   mutable Affine toWorld_;
+  mutable float rotation_ = 0;  // in the world, kept with toWorld_
   Vec2 localPosition_;
   Vec2 localScale_{1, 1};
   Vec2 localAxis_ = kRight;  // the direction of localRotation_
@@ -198,6 +200,7 @@ class SceneObject final : public Object {
   bool activeInScene_ = false;
   bool isScene_ = false;
   bool destroying_ = false;
+  std::uint8_t heard_ = 0;  // the contacts that one of contactListeners_ may still want
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -215,17 +218,18 @@ class SceneObject final : public Object {
 template <class GoOn, class Notice>
 void SceneObject::TellContact(Contact contact, GoOn&& goOn, Notice&& notice) {
   const auto wanted = static_cast<std::uint8_t>(contact);
-  bool deafened = false;
+  if ((heard_ & wanted) == 0) return;
+  bool learned = false;
   for (std::size_t i = 0; i < contactListeners_.size() && activeInScene_ && goOn(); ++i) {
     if ((contactListeners_[i].hears & wanted) == 0) continue;
     Component& component = *contactListeners_[i].component;
     notice(component);
     // Unless the notice changed the list, the entry learns what the hook showed.
     if (i < contactListeners_.size() && contactListeners_[i].component == &component) {
-      deafened |= (contactListeners_[i].hears = component.hears_) == 0;
+      learned |= std::exchange(contactListeners_[i].hears, component.hears_) != component.hears_;
     }
   }
-  if (deafened) std::erase_if(contactListeners_, [](Listener entry) { return entry.hears == 0; });
+  if (learned) ForgetDeafListeners();
 }
 
 }  // namespace moonleaf

@@ -18,7 +18,8 @@ void SceneObject::SetLocalScale(Vec2 scale) {
 }
 
 float SceneObject::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+  if (moved_) Place();
+  return rotation_;
 }
 
 Vec2 SceneObject::Scale() const { return parent_ ? parent_->Scale() * localScale_ : localScale_; }
@@ -51,6 +52,7 @@ void SceneObject::Place() const {
   const Affine local{localAxis_ * localScale_.x, Perpendicular(localAxis_) * localScale_.y,
                      localPosition_};
   toWorld_ = parent_ ? parent_->ToWorld() * local : local;
+  rotation_ = parent_ ? parent_->rotation_ + localRotation_ : localRotation_;
   moved_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/TreeCopier.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/ClassInfo.h"
@@ -24,7 +25,7 @@ std::unique_ptr<SceneObject> TreeCopier::Copy(const SceneObject& original) {
 
 std::unique_ptr<SceneObject> TreeCopier::CopyShape(const SceneObject& original) {
   std::unique_ptr<SceneObject> copy(new SceneObject(original.name_));
-  copies_[&original] = copy.get();
+  copies_.emplace_back(&original, copy.get());
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->active_ = original.active_;
@@ -32,21 +33,26 @@ std::unique_ptr<SceneObject> TreeCopier::CopyShape(const SceneObject& original) 
   copy->SetLocalRotation(original.localRotation_);
   copy->SetLocalScale(original.localScale_);
   for (const auto& component : original.components_) {
-    copies_[component.get()] = &copy->Attach(MakeLike(*component));
+    copies_.emplace_back(component.get(), &copy->Attach(MakeLike(*component)));
     originals_.push_back(component.get());
   }
   for (const auto& child : original.children_) copy->Adopt(CopyShape(*child));
   return copy;
 }
 
-void TreeCopier::CopyFields() const {
-  const Remap remap = [this](Object* object) {
-    const auto found = copies_.find(object);
-    return found == copies_.end() ? object : found->second;
+void TreeCopier::CopyFields() {
+  std::ranges::sort(copies_);
+  const auto copyOf = [this](const Object* object) -> Object* {
+    const auto found = std::ranges::lower_bound(copies_, object, {}, &Copied::first);
+    return found != copies_.end() && found->first == object ? found->second : nullptr;
+  };
+  const Remap remap = [&](Object* object) {
+    Object* copy = copyOf(object);
+    return copy ? copy : object;
   };
   for (Component* original : originals_) {
     Described* from = original;
-    Described* to = copies_.at(original);
+    Described* to = copyOf(original);
     original->Class().CopyFields(from, to, remap);
   }
 }

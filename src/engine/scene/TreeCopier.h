@@ -2,7 +2,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -16,9 +16,11 @@ class TreeCopier {
 
  private:
   std::unique_ptr<SceneObject> CopyShape(const SceneObject& original);
-  void CopyFields() const;
+  void CopyFields();
 
-  std::unordered_map<const Object*, Object*> copies_;
+  // From each original to its copy, sorted by the original before the fields are copied.
+  using Copied = std::pair<const Object*, Object*>;
+  std::vector<Copied> copies_;
   std::vector<Component*> originals_;
 };
 

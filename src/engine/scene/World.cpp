@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <unordered_set>
 
 #include "engine/core/EngineLog.h"
@@ -20,6 +22,12 @@ struct Remains {
   std::vector<Doomed> doomed;
   std::vector<std::unique_ptr<Object>> buried;
 };
+
+constexpr std::size_t kLeaverFilterSize = 4096;
+
+std::size_t FilterSlot(const SceneObject* object) {
+  return (reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15u) >> 52;
+}
 
 Remains& All() {
   static auto& remains = *new Remains;
@@ -118,11 +126,15 @@ void World::Bury(std::unique_ptr<Object> destroyed) {
 
 void World::LineUpLeavers(const std::vector<SceneObject*>& leavers) {
   const std::unordered_set<const SceneObject*> leaving(leavers.begin(), leavers.end());
+  // Passed by every leaver and by few others, and far quicker to ask than the set.
+  std::bitset<kLeaverFilterSize> mayLeave;
+  for (const SceneObject* leaver : leavers) mayLeave.set(FilterSlot(leaver));
   std::unordered_set<SceneObject*> parents;
   for (const SceneObject* leaver : leavers) parents.insert(leaver->parent_);
   for (SceneObject* parent : parents) {
-    std::ranges::stable_partition(
-        parent->children_, [&](const auto& child) { return !leaving.contains(child.get()); });
+    std::ranges::stable_partition(parent->children_, [&](const auto& child) {
+      return !(mayLeave.test(FilterSlot(child.get())) && leaving.contains(child.get()));
+    });
   }
 }
 
