@@ -6,7 +6,7 @@
 namespace moonleaf {
 
 constinit std::array<ColliderIndex::Layer, Layers::kCount> ColliderIndex::layers_;
-constinit std::vector<ColliderIndex::Entry> ColliderIndex::across_;
+constinit ColliderIndex::Across ColliderIndex::across_;
 
 void ColliderIndex::Add(Collider& collider) {
   collider.filedLayer_ = collider.Owner().Layer();
@@ -39,15 +39,26 @@ void ColliderIndex::Refresh(Layer& layer) {
   layer.stale = false;
 }
 
-std::optional<float> ColliderIndex::SortAcross(std::span<const Entry> entries) {
+std::optional<float> ColliderIndex::Across::Sort(std::span<const Entry> unsorted) {
   float widest = 0;
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : unsorted) {
     const Bounds& bounds = entry.bounds;
     if (!std::isfinite(bounds.min.x) || !std::isfinite(bounds.max.x)) return std::nullopt;
     widest = std::max(widest, bounds.max.x - bounds.min.x);
   }
-  across_.assign(entries.begin(), entries.end());
-  std::ranges::sort(across_, {}, LeftOf);
+  entries.assign(unsorted.begin(), unsorted.end());
+  std::ranges::sort(entries, {}, LeftOf);
+
+  const std::size_t slices = entries.size();
+  left = slices ? LeftOf(entries.front()) : 0;
+  sliceWidth = slices ? (LeftOf(entries.back()) - left) / static_cast<float>(slices) : 0;
+  const bool sliced = sliceWidth > 0 && std::isfinite(sliceWidth);
+  firstInSlice.assign(sliced ? slices + 1 : 1, 0);
+  std::size_t first = 0;
+  for (std::size_t slice = 1; slice < firstInSlice.size(); ++slice) {
+    while (first < entries.size() && LeftOf(entries[first]) < SliceStart(slice)) ++first;
+    firstInSlice[slice] = first;
+  }
   return widest;
 }
 

@@ -54,15 +54,15 @@ class ColliderIndex {
   // in no particular order. Each of `many` looks only at those of `few` that lie near it across.
   template <class Visitor>
   static void NearPairs(std::span<const Entry> few, std::span<const Entry> many, Visitor&& visit) {
-    const std::optional<float> widest = SortAcross(few);
+    const std::optional<float> widest = across_.Sort(few);
     for (const Entry& entry : many) {
       const Bounds& area = entry.bounds;
       const bool ordered = widest && std::isfinite(area.min.x) && std::isfinite(area.max.x);
-      std::span<const Entry> near = ordered ? std::span<const Entry>(across_) : few;
+      std::span<const Entry> near = ordered ? std::span<const Entry>(across_.entries) : few;
       if (ordered) {
         // Generous by far more than rounding, for the test below has the last word.
         const float from = area.min.x - *widest - (std::abs(area.min.x) + *widest) * 1e-5f;
-        near = near.subspan(std::ranges::lower_bound(near, from, {}, LeftOf) - near.begin());
+        near = near.subspan(across_.FirstFrom(from));
       }
       for (const Entry& candidate : near) {
         if (ordered && LeftOf(candidate) > area.max.x) break;
@@ -85,12 +85,42 @@ class ColliderIndex {
            (area.min.y <= other.max.y);
   }
   static float LeftOf(const Entry& entry) { return entry.bounds.min.x; }
-  // Copies the entries to `across_` from left to right, and gives the widest of them; nothing
-  // when they do not all lie at finite places.
-  static std::optional<float> SortAcross(std::span<const Entry> entries);
+
+  // Entries from left to right, with the first that starts at or after each of as many slices of
+  // the way from the leftmost to the rightmost start: a search by halves could not be foreseen.
+  struct Across {
+    // Copies the entries and gives the widest of them; nothing when they do not all lie at finite
+    // places.
+    std::optional<float> Sort(std::span<const Entry> unsorted);
+    // The index of the first entry that starts at or after x.
+    std::size_t FirstFrom(float x) const {
+      std::size_t first = firstInSlice[Slice(x)];
+      while (first < entries.size() && LeftOf(entries[first]) < x) ++first;
+      return first;
+    }
+
+    std::vector<Entry> entries;
+    std::vector<std::size_t> firstInSlice;
+    float left = 0;
+    float sliceWidth = 0;
+
+   private:
+    float SliceStart(std::size_t slice) const {
+      return left + static_cast<float>(slice) * sliceWidth;
+    }
+    // The last slice that starts at or before x.
+    std::size_t Slice(float x) const {
+      const std::size_t last = firstInSlice.size() - 1;
+      if (!(x > left) || last == 0) return 0;
+      auto slice =
+          static_cast<std::size_t>(std::min((x - left) / sliceWidth, static_cast<float>(last)));
+      while (slice > 0 && SliceStart(slice) > x) --slice;
+      return slice;
+    }
+  };
 
   static std::array<Layer, Layers::kCount> layers_;
-  static std::vector<Entry> across_;
+  static Across across_;
 };
 
 }  // namespace moonleaf
