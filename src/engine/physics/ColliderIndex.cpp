@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include <limits>
+
 #include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,10 +19,12 @@ void ColliderIndex::Add(Collider& collider) {
 }
 
 void ColliderIndex::Remove(Collider& collider) {
-  auto& entries = layers_[collider.filedLayer_].entries;
+  Layer& layer = layers_[collider.filedLayer_];
+  auto& entries = layer.entries;
   entries.back().collider->filedSlot_ = collider.filedSlot_;
   entries[collider.filedSlot_] = entries.back();
   entries.pop_back();
+  layer.blocksStale = true;
 }
 
 void ColliderIndex::Update(Collider& collider) {
@@ -37,6 +41,31 @@ void ColliderIndex::Refresh(Layer& layer) {
       [](const Collider& collider) { return &collider.Owner(); },
       [](Entry& entry) { entry.bounds = entry.collider->GetBounds(); });
   layer.stale = false;
+  layer.blocksStale = true;
+}
+
+const ColliderIndex::Layer& ColliderIndex::Packed(int index) {
+  Layer& layer = layers_[index];
+  if (layer.stale) Refresh(layer);
+  if (layer.blocksStale) Pack(layer);
+  return layer;
+}
+
+// Lanes past the last entry touch nothing, for no test of a NaN holds.
+void ColliderIndex::Pack(Layer& layer) {
+  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+  const Lanes none{kNone, kNone, kNone, kNone};
+  layer.blocks.assign((layer.entries.size() + kLanes - 1) / kLanes, {none, none, none, none});
+  for (std::size_t i = 0; i < layer.entries.size(); ++i) {
+    const Bounds& bounds = layer.entries[i].bounds;
+    Block& block = layer.blocks[i / kLanes];
+    const std::size_t lane = i % kLanes;
+    block.minX[lane] = bounds.min.x;
+    block.minY[lane] = bounds.min.y;
+    block.maxX[lane] = bounds.max.x;
+    block.maxY[lane] = bounds.max.y;
+  }
+  layer.blocksStale = false;
 }
 
 std::optional<float> ColliderIndex::Across::Sort(std::span<const Entry> unsorted) {

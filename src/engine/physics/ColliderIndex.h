@@ -35,11 +35,18 @@ class ColliderIndex {
     return filed.entries;
   }
 
-  // Visits the colliders whose bounds touch the area.
+  // Visits the colliders whose bounds touch the area, in the order of their layers' entries.
   template <class Visitor>
   static void Near(const Bounds& area, LayerMask mask, Visitor&& visit) {
+    const Block spread = Spread(area);
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
-      Near(area, OnLayer(std::countr_zero(bits)), visit);
+      const Layer& layer = Packed(std::countr_zero(bits));
+      for (std::size_t block = 0; block < layer.blocks.size(); ++block) {
+        for (std::uint32_t lanes = Touching(spread, layer.blocks[block]); lanes != 0;
+             lanes &= lanes - 1) {
+          visit(*layer.entries[block * kLanes + std::countr_zero(lanes)].collider);
+        }
+      }
     }
   }
 
@@ -72,18 +79,45 @@ class ColliderIndex {
   }
 
  private:
+  // The bounds of a few entries, side by side, so that they are tested together.
+  static constexpr int kLanes = 4;
+  using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+  struct Block {
+    Lanes minX, minY, maxX, maxY;
+  };
+
   struct Layer {
     std::vector<Entry> entries;
+    std::vector<Block> blocks;  // the entries' bounds again, packed once a search asks for them
     bool stale = false;
+    bool blocksStale = true;
   };
 
   static void Refresh(Layer& layer);
+  static const Layer& Packed(int layer);
+  static void Pack(Layer& layer);
 
   static bool Touch(const Bounds& area, const Bounds& other) {
     // One branch that is hardly ever taken, in place of four that cannot be foreseen.
     return (other.min.x <= area.max.x) & (other.min.y <= area.max.y) & (area.min.x <= other.max.x) &
            (area.min.y <= other.max.y);
   }
+  // The same bounds in every lane.
+  static Block Spread(const Bounds& bounds) {
+    const Lanes none{};
+    return {none + bounds.min.x, none + bounds.min.y, none + bounds.max.x, none + bounds.max.y};
+  }
+  // A bit for each lane whose bounds touch those of the area, as Touch tells.
+  static std::uint32_t Touching(const Block& area, const Block& block) {
+    const auto touch = (block.minX <= area.maxX) & (block.minY <= area.maxY) &
+                       (area.minX <= block.maxX) & (area.minY <= block.maxY);
+    std::uint32_t lanes = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      lanes |= static_cast<std::uint32_t>(touch[lane] & 1) << lane;
+    }
+    return lanes;
+  }
+
   static float LeftOf(const Entry& entry) { return entry.bounds.min.x; }
 
   // Entries from left to right, with the first that starts at or after each of as many slices of
