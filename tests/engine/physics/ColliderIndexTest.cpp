@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "support/Frames.h"
 #include "support/Level.h"
 
 namespace moonleaf {
@@ -61,6 +62,43 @@ TEST(ColliderIndex, PairsFoundAcrossAreThoseThatAFullScanFinds) {
   EXPECT_EQ(ByPairs(few, many), expected);
   EXPECT_THAT(ByPairs(few, {}), testing::IsEmpty());
   EXPECT_THAT(ByPairs({}, many), testing::IsEmpty());
+}
+
+std::vector<const Collider*> NearByMask(const Bounds& area) {
+  std::vector<const Collider*> found;
+  ColliderIndex::Near(area, LayerMask::Of(kFewLayer),
+                      [&](Collider& collider) { found.push_back(&collider); });
+  return found;
+}
+
+std::vector<const Collider*> NearByScan(const Bounds& area) {
+  std::vector<const Collider*> found;
+  ColliderIndex::Near(area, ColliderIndex::OnLayer(kFewLayer),
+                      [&](Collider& collider) { found.push_back(&collider); });
+  return found;
+}
+
+// Seven blocks in a row fill the lanes unevenly; one that leaves, one that moves and an area
+// without end must each be seen as a full scan sees them, in the same order.
+TEST(ColliderIndex, SearchesByLayerFindWhatAScanFindsInItsOrder) {
+  std::vector<BoxCollider*> blocks;
+  for (float x = 0; x < 7; ++x) blocks.push_back(&AddBlock({{x, 0}, {x + 0.5f, 1}}, kFewLayer));
+  const Bounds everything{{-kMaxFloat, -kMaxFloat}, {kMaxFloat, kMaxFloat}};
+  const Bounds middle{{1.6f, 0.5f}, {4.2f, 0.6f}};
+  const auto same = [&](const Bounds& area, std::size_t count) {
+    EXPECT_EQ(NearByMask(area), NearByScan(area));
+    EXPECT_EQ(NearByMask(area).size(), count);
+  };
+  same(everything, 7);
+  same(middle, 3);
+
+  blocks[2]->Owner().Destroy();
+  RunFrames(1);
+  same(everything, 6);
+  same(middle, 2);
+
+  blocks[6]->Owner().SetPosition({2.25f, 0.5f});
+  same(middle, 3);
 }
 
 }  // namespace
