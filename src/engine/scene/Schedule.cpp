@@ -15,9 +15,13 @@ constexpr int kPhases = static_cast<int>(Phase::Count);
 constexpr int kNotQueued = 0;
 constexpr int kExcused = -1;
 
+// A queue's gaps are closed once they make up a quarter of it, so that the components behind them
+// are renumbered seldom rather than in every frame in which one leaves.
+constexpr std::size_t kQueuePerGap = 4;
+
 struct Queue {
   std::vector<Component*> components;  // null where one has left
-  bool hasGaps = false;
+  std::size_t gaps = 0;
 };
 
 struct Queues {
@@ -78,13 +82,14 @@ void Schedule::Leave(Component& component, int phase) {
   int& turn = component.turns_[phase];
   if (turn <= kNotQueued) return;
   All().phases[phase].components[turn - 1] = nullptr;
-  All().phases[phase].hasGaps = true;
+  ++All().phases[phase].gaps;
   turn = kNotQueued;
 }
 
 void Schedule::CloseGaps(int phase) {
   Queue& queue = All().phases[phase];
-  if (!std::exchange(queue.hasGaps, false)) return;
+  if (queue.gaps == 0 || queue.gaps * kQueuePerGap < queue.components.size()) return;
+  queue.gaps = 0;
   // Those before the first gap, which are the long-lived ones, keep their turns untouched.
   auto& components = queue.components;
   const auto firstGap = std::ranges::find(components, nullptr) - components.begin();
