@@ -78,7 +78,8 @@ Bio* Bullet::NearestMonster(const Room& room, const Bio* ext, float dis,
     const Vec2 to = monster->GetPos();
     const float distance = Distance(from, to);
     if (distance > dis || distance >= nearestClear.distance) continue;
-    if (!ext && std::ranges::count(bd.hitList, Ref<Bio>(monster)) > 0) continue;
+    // A living monster is in the list just where an entry holds its id.
+    if (!ext && std::ranges::count(bd.hitList, monster->Id(), &Ref<Bio>::Id) > 0) continue;
     if (distance < nearest.distance) nearest = {monster, distance};
     if (clearance && Bio::CheckCircle(from, to, coll->Radius() * *clearance, distance)) {
       nearestClear = {monster, distance};

@@ -111,11 +111,8 @@ class ColliderIndex {
   static std::uint32_t Touching(const Block& area, const Block& block) {
     const auto touch = (block.minX <= area.maxX) & (block.minY <= area.maxY) &
                        (area.minX <= block.maxX) & (area.minY <= block.maxY);
-    std::uint32_t lanes = 0;
-    for (int lane = 0; lane < kLanes; ++lane) {
-      lanes |= static_cast<std::uint32_t>(touch[lane] & 1) << lane;
-    }
-    return lanes;
+    const auto bits = touch & decltype(touch){1, 2, 4, 8};  // a true lane is all ones
+    return static_cast<std::uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
   }
 
   static float LeftOf(const Entry& entry) { return entry.bounds.min.x; }
