@@ -1,5 +1,8 @@
 #include "battle/hud/CreatureBar.h"
 
+#include <map>
+#include <memory>
+
 #include "battle/creature/Bio.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
@@ -16,6 +19,18 @@ namespace moonleaf {
 namespace {
 
 constexpr float kNumberHeight = 22;  // pixels
+
+// Every hit shows a text, so the templates of the kinds are kept at hand; the loads that brought
+// them in still decide how long they live.
+std::shared_ptr<Template> FlyTemplate(std::string_view typeKey) {
+  static auto& known = *new std::map<std::string, std::weak_ptr<Template>, std::less<>>;
+  auto found = known.find(typeKey);
+  if (found == known.end()) found = known.emplace(typeKey, std::weak_ptr<Template>()).first;
+  if (auto pattern = found->second.lock()) return pattern;
+  auto pattern = Globals::LoadSync<Template>(Format("gameother/widget/fly/{0}.prefab", typeKey));
+  found->second = pattern;
+  return pattern;
+}
 
 }  // namespace
 
@@ -58,8 +73,7 @@ void CreatureBar::PlayFly(std::string_view typeKey, std::string_view text, bool 
                           float scale, std::string_view key) {
   SceneObject* parent = FlyParent();
   if (!parent) return;
-  const auto pattern =
-      Globals::LoadSync<Template>(Format("gameother/widget/fly/{0}.prefab", typeKey));
+  const auto pattern = FlyTemplate(typeKey);
   if (!pattern) return;
   FlyText& fly = pattern->Instantiate(parent).Require<FlyText>();
   fly.scale = scale;
