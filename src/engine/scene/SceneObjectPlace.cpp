@@ -63,9 +63,13 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() {
+  bool stopped = false;
   for (std::size_t i = 0; i < moveWatchers_.size(); ++i) {
-    if (moveWatchers_[i]->running_) moveWatchers_[i]->OnMoved();
+    Component& watcher = *moveWatchers_[i];
+    if (watcher.running_) watcher.OnMoved();
+    stopped |= !watcher.watchesMoves_;
   }
+  if (!stopped) return;
   std::erase_if(moveWatchers_,
                 [](const Component* component) { return !component->watchesMoves_; });
 }
