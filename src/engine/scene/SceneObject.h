@@ -188,29 +188,31 @@ class SceneObject final : public Object {
     }
   }
 
-  mutable Affine toWorld_;
-  mutable float rotation_ = 0;  // in the world, kept with toWorld_
-  Vec2 localPosition_;
-  Vec2 localScale_{1, 1};
-  Vec2 localAxis_ = kRight;  // the direction of localRotation_
-  float localRotation_ = 0;
-  int layer_ = Layers::kDefault;
+  // What a step reads and writes of most objects comes first, to share as few cache lines as can
+  // be.
   mutable bool moved_ = true;  // toWorld_ is stale, here and everywhere below
   bool active_ = true;
   bool activeInScene_ = false;
   bool isScene_ = false;
   bool destroying_ = false;
   std::uint8_t heard_ = 0;  // the contacts that one of contactListeners_ may still want
+  mutable Affine toWorld_;
+  Vec2 localPosition_;
+  Vec2 drawOffset_;
+  mutable float rotation_ = 0;  // in the world, kept with toWorld_
+  float localRotation_ = 0;
+  Vec2 localScale_{1, 1};
+  Vec2 localAxis_ = kRight;  // the direction of localRotation_
+  int layer_ = Layers::kDefault;
   SceneObject* parent_ = nullptr;
+  std::vector<Component*> moveWatchers_;  // those that still want OnMoved, kept apart to be quick
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Component*> moveWatchers_;  // those that still want OnMoved, kept apart to be quick
   struct Listener {
     Component* component;
     std::uint8_t hears;  // a copy of the component's, so that the deaf ones are never touched
   };
   std::vector<Listener> contactListeners_;  // those that may still want contacts
-  Vec2 drawOffset_;
   std::string name_;
   std::string tag_;
 };
