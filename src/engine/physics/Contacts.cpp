@@ -1,6 +1,7 @@
 #include "engine/physics/Contacts.h"
 
 #include "engine/core/EngineLog.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -13,6 +14,7 @@ struct Pair {
   std::uint64_t key;  // both serials; its order is the order of the callbacks
   Ref<Collider> older;
   Ref<Collider> newer;
+  std::array<const void*, 2> places;  // of both, when found: only ever handed to the cache
 };
 
 struct Bump {
@@ -42,15 +44,15 @@ void Tell(Contact contact, const Collider& collider, const Collider& other, Noti
 
 // Asks for the listeners of the collider's objects ahead of telling them, so that the cache misses
 // on them overlap in place of coming one after another.
-void Fetch(const Collider& collider, Contact contact) {
+void FetchListeners(const Collider& collider, Contact contact) {
   collider.Owner().FetchListeners(contact);
   if (const RigidBody* body = collider.Body()) body->Owner().FetchListeners(contact);
 }
 
 void TellBoth(const Pair& pair, Contact contact, void (Component::*hook)(Collider&)) {
   Collider &a = *pair.older, &b = *pair.newer;
-  Fetch(a, contact);
-  Fetch(b, contact);
+  FetchListeners(a, contact);
+  FetchListeners(b, contact);
   Tell(contact, a, b, [&](Component& component) { (component.*hook)(b); });
   Tell(contact, b, a, [&](Component& component) { (component.*hook)(a); });
 }
@@ -92,9 +94,26 @@ void ReportExits() {
   }
 }
 
+// Asks for what the pairs a few places on will read while this one is told: first their
+// colliders, and once those have come, the colliders' objects.
+void FetchAhead(std::size_t index) {
+  constexpr std::size_t kCollidersAhead = 8, kObjectsAhead = 4;
+  if (index + kCollidersAhead < pairs.size()) {
+    for (const void* place : pairs[index + kCollidersAhead].places) Fetch(place, kItemLines);
+  }
+  if (index + kObjectsAhead < pairs.size()) {
+    const Pair& near = pairs[index + kObjectsAhead];
+    for (const Collider* collider : {near.older.Get(), near.newer.Get()}) {
+      if (collider) Fetch(&collider->Owner(), kReachLines);
+    }
+  }
+}
+
 void ReportEntriesAndStays() {
   PairCursor before(earlierPairs);
-  for (Pair& pair : pairs) {
+  for (std::size_t index = 0; index < pairs.size(); ++index) {
+    FetchAhead(index);
+    Pair& pair = pairs[index];
     const bool stays = before.Has(pair.key);
     if (Runs(pair.older) && Runs(pair.newer)) {
       if (stays) {
@@ -148,7 +167,8 @@ void Contacts::ConsiderPair(Collider& a, Collider& b) {
   // Two without a body count as having the same.
   if (!(a.isTrigger || b.isTrigger) || a.body_ == b.body_ || !a.IsTouching(b)) return;
   const auto [older, newer] = a.serial_ < b.serial_ ? std::pair(&a, &b) : std::pair(&b, &a);
-  pairs.push_back({std::uint64_t{older->serial_} << 32 | newer->serial_, older, newer});
+  pairs.push_back(
+      {std::uint64_t{older->serial_} << 32 | newer->serial_, older, newer, {older, newer}});
 }
 
 }  // namespace moonleaf
