@@ -26,6 +26,7 @@
 #include "framework/ui/UIModule.h"
 #include "framework/util/SpineUtil.h"
 #include "framework/util/ZSceneObjectExtensions.h"
+#include "interface/widgets/PropItem.h"
 
 namespace moonleaf {
 namespace {
@@ -276,6 +277,7 @@ void Characters::GiveSkill(int id) {
 
 void Characters::GiveItem(int id, int count) {
   scene_.loot.curDrop.push_back({.idList = {}, .num = count, .selectID = id});
+  PropItem::LoadPictures(id);  // for the results, which show it in a cell
   scene_.loot.SavedDropList();
   scene_.loot.ShowDropAni(id, count);
 }

@@ -16,6 +16,7 @@
 #include "framework/settings/Settings.h"
 #include "framework/settings/TableText.h"
 #include "framework/util/ZelkovaExtensions.h"
+#include "interface/widgets/PropItem.h"
 
 namespace moonleaf {
 namespace {
@@ -138,6 +139,7 @@ void Loot::Credit(const DropGroup& drop) {
   const auto held = std::ranges::find(curDrop, drop.selectID, &DropGroup::selectID);
   if (held == curDrop.end()) {
     curDrop.push_back(drop);
+    PropItem::LoadPictures(drop.selectID);  // for the results, which show it in a cell
   } else {
     held->num += drop.num;
   }
