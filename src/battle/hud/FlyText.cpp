@@ -54,8 +54,10 @@ void FlyText::OnStart() {
   rise_ = isLevelUp ? kLevelUpRise : kRise;
   size_ = (isLevelUp ? kLevelUpSize : Vec2(1)) * scale;
   fadedSize_ = isLevelUp ? 1 : kFadedSize;
-  texts_ = Owner().GetAllBelow<WorldText>();
-  pictures_ = Owner().GetAllBelow<SpriteRenderer>();
+  const auto texts = Owner().GetAllBelow<WorldText>();
+  const auto pictures = Owner().GetAllBelow<SpriteRenderer>();
+  texts_.assign(texts.begin(), texts.end());
+  pictures_.assign(pictures.begin(), pictures.end());
 }
 
 void FlyText::OnUpdate() {

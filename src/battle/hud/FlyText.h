@@ -1,6 +1,9 @@
 // A number or a word that pops up in the world, fades with all below it, and destroys itself.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +42,12 @@ class FlyText final : public Component {
   Vec2 size_;
   float rise_ = 0;
   float fadedSize_ = 1;
-  std::vector<WorldText*> texts_;
-  std::vector<SpriteRenderer*> pictures_;
+  // Room for the usual text and picture within the component, so that fading them waits on no
+  // memory far away.
+  std::array<std::byte, 4 * sizeof(void*)> nearby_;
+  std::pmr::monotonic_buffer_resource inNearby_{nearby_.data(), nearby_.size()};
+  std::pmr::vector<WorldText*> texts_{&inNearby_};
+  std::pmr::vector<SpriteRenderer*> pictures_{&inNearby_};
 };
 
 }  // namespace moonleaf
