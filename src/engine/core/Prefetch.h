@@ -2,6 +2,7 @@
 // asked for a few visits ahead of its own, and so is a second object that its visit reaches for.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -21,9 +22,18 @@ inline void Fetch(const void* start, int lines) {
   }
 }
 
+// What a visit reaches for: one object, or a few in an array; null for none.
+inline void FetchReached(const void* reached) {
+  if (reached) Fetch(reached, kReachLines);
+}
+template <std::size_t N>
+void FetchReached(const std::array<const void*, N>& reached) {
+  for (const void* one : reached) FetchReached(one);
+}
+
 // Visits each entry in turn, as a loop over indices would: visits may change entries or add some,
 // which wait for the next walk. `itemOf` gives the object an entry stands for, or null; `reach`
-// gives what a visit reads besides that object, or null.
+// gives what a visit reads besides that object.
 template <class Entries, class ItemOf, class Reach, class Visit>
 void WalkFetching(Entries& entries, ItemOf&& itemOf, Reach&& reach, Visit&& visit) {
   const std::size_t count = entries.size();
@@ -32,8 +42,7 @@ void WalkFetching(Entries& entries, ItemOf&& itemOf, Reach&& reach, Visit&& visi
       if (const auto* ahead = itemOf(entries[i + kFetchAhead])) Fetch(ahead, kItemLines);
     }
     if (i + kFetchAhead / 2 < count) {
-      const auto* near = itemOf(entries[i + kFetchAhead / 2]);
-      if (const void* reached = near ? reach(*near) : nullptr) Fetch(reached, kReachLines);
+      if (const auto* near = itemOf(entries[i + kFetchAhead / 2])) FetchReached(reach(*near));
     }
     visit(entries[i]);
   }

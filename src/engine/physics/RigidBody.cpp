@@ -36,8 +36,13 @@ bool StopsBodies(const Collider& collider, const Impact& impact) {
 
 }  // namespace
 
+// A step reads the body's object and, to find whether it bounces, its first collider.
 void RigidBody::MoveAll() {
-  VisitFetching(bodies, OwnerOf, [](RigidBody& body) { body.Move(); });
+  const auto reach = [](const RigidBody& body) {
+    const void* collider = body.colliders_.empty() ? nullptr : body.colliders_.front();
+    return std::array<const void*, 2>{&body.Owner(), collider};
+  };
+  VisitFetching(bodies, reach, [](RigidBody& body) { body.Move(); });
 }
 
 void RigidBody::InterpolateAll() {

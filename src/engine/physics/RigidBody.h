@@ -6,7 +6,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <memory_resource>
 
 #include "engine/scene/Component.h"
 
@@ -45,7 +46,10 @@ class RigidBody final : public Component {
   Vec2 lastStep_;  // the way it made in the last step
   bool hasStepped_ = false;
   int slot_ = 0;
-  std::vector<Collider*> colliders_;  // those that run
+  // Room for the usual one or two colliders within the body, so that a step finds them at once.
+  std::array<std::byte, 4 * sizeof(Collider*)> nearby_;
+  std::pmr::monotonic_buffer_resource inNearby_{nearby_.data(), nearby_.size()};
+  std::pmr::vector<Collider*> colliders_{&inNearby_};  // those that run
   std::array<Ref<Collider>, kMostHitsPerStep> touched_;
 };
 
