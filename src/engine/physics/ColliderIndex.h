@@ -111,6 +111,7 @@ class ColliderIndex {
   static std::uint32_t Touching(const Block& area, const Block& block) {
     const auto touch = (block.minX <= area.maxX) & (block.minY <= area.maxY) &
                        (area.minX <= block.maxX) & (area.minY <= block.maxY);
+    static_assert(kLanes == 4, "a weight for each lane");
     const auto bits = touch & decltype(touch){1, 2, 4, 8};  // a true lane is all ones
     return static_cast<std::uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
   }
