@@ -73,6 +73,39 @@ TEST(Scene, AnUpdateMayDestroyAddAndThrow) {
   EXPECT_EQ(World::ObjectCount(), 2);
 }
 
+// Leavers leave gaps that are closed only now and then; those who stay keep their turns in between.
+TEST(Scene, UpdatesKeepTheirOrderWhileOthersLeaveAndCome) {
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+    probes.push_back(&NewProbe(name));
+  }
+  const auto updates = [] {
+    std::vector<std::string> updated;
+    for (const std::string& call : calls) {
+      if (call.ends_with(" update")) updated.push_back(call.substr(0, call.find(' ')));
+    }
+    calls.clear();
+    return updated;
+  };
+  test::RunFrames(1);
+  updates();
+  for (const int leaver : {4, 0, 8, 2}) {
+    probes[leaver]->Owner().DestroyNow();
+  }
+  test::RunFrames(1);
+  EXPECT_THAT(updates(), ElementsAre("b", "d", "f", "g", "h", "j"));
+
+  probes[9]->Owner().DestroyNow();
+  NewProbe("k");
+  test::RunFrames(2);
+  EXPECT_THAT(updates(), ElementsAre("b", "d", "f", "g", "h", "k", "b", "d", "f", "g", "h", "k"));
+
+  probes[5]->Owner().SetActive(false);
+  probes[5]->Owner().SetActive(true);
+  test::RunFrames(1);
+  EXPECT_THAT(updates(), ElementsAre("b", "d", "g", "h", "k", "f"));
+}
+
 TEST(Scene, DelayedDestructionFollowsGameTime) {
   const Ref<SceneObject> object = SceneObject::Create("doomed");
   object->Destroy(1);
