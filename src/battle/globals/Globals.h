@@ -13,8 +13,8 @@
 #include "battle/globals/BaseInfo.h"
 #include "battle/globals/MovementConstants.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Event.h"
 #include "engine/core/Random.h"
-#include "engine/core/Signal.h"
 
 namespace moonleaf {
 
@@ -99,11 +99,12 @@ class Globals : public MovementConstants {
   static std::string GetProtoC2S();
   static std::string GetProtoS2C();
 
-  // The scripts' way into the battle. The two callbacks may be empty.
-  static inline Action ItemSynCallback;
+  // The scripts' way into the battle. Each panel that shows what the player owns hears of a change
+  // while it is open; the seal's purchase has one callback, which may be empty.
+  static inline Event<> ItemSynCallback;
   static inline std::function<void(int type)> ReplaceadsCallback;
   static void RevivePlayer(bool isSucc, int type);
-  static void ItemSyn() { Invoke(ItemSynCallback); }
+  static void ItemSyn() { ItemSynCallback(); }
   static void Replaceads(int type) { Invoke(ReplaceadsCallback, type); }
   static void ArenaFightOvercb(int gap, int rank, bool isPlayRankUp);
   static bool CheckSkill(int id);

@@ -141,7 +141,6 @@ void GameScene::OnUpdate() {
 
 void GameScene::OnDestroy() {
   Globals::gameScene = nullptr;
-  Globals::ItemSynCallback = nullptr;
   Globals::ReplaceadsCallback = nullptr;
   if (!playsRun_) return;
   GUIBridge::ForgetPreparedTemplates();

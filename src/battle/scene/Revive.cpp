@@ -72,7 +72,7 @@ void Revive::ShowReviveUI(bool isDebug) {
   Time::SetScale(0);
   UpdateReviveUI();
   ReviveUI->SetActive(true);
-  Globals::ItemSynCallback = [this] { UpdateReviveUI(); };
+  itemSyn_ = Globals::ItemSynCallback.Connect(scene_, [this] { UpdateReviveUI(); });
 }
 
 void Revive::UpdateReviveUI() const {
@@ -89,9 +89,9 @@ void Revive::UpdateReviveUI() const {
   if (offersAd && !scene_.run.isSingleOpen) AdMob::Preload(AdMob::AD_ID::REVIVE);
 }
 
-void Revive::HidePanel() const {
+void Revive::HidePanel() {
   ReviveUI->SetActive(false);
-  Globals::ItemSynCallback = nullptr;
+  Globals::ItemSynCallback.Disconnect(std::exchange(itemSyn_, 0));
 }
 
 void Revive::ReviveUIUpdate() {

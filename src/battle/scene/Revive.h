@@ -46,7 +46,7 @@ class Revive : Collaborator {
 
   void ShowReviveUI(bool isDebug);
   void UpdateReviveUI() const;
-  void HidePanel() const;
+  void HidePanel();
   // Whether a button may act; it then clicks.
   bool AcceptPress() const;
   void Request(Payment payment);
@@ -56,6 +56,7 @@ class Revive : Collaborator {
   float reviveTime_ = 0;
   bool isLookADing_ = false;  // the countdown waits for an advertisement or an answer
   bool isReviveUIDebug_ = false;
+  int itemSyn_ = 0;  // the panel's listener to changes of what the player owns
 };
 
 }  // namespace moonleaf

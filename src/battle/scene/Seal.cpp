@@ -34,7 +34,7 @@ void Seal::ShowSealUI() {
   SpineUtil::ResetAni(SealUIAni);
   SpineUtil::PlayAni(SealUIAni, "idle", {}, 0, true);
   UpdateSealUI();
-  Globals::ItemSynCallback = [this] { UpdateSealUI(); };
+  itemSyn_ = Globals::ItemSynCallback.Connect(scene_, [this] { UpdateSealUI(); });
   Globals::ReplaceadsCallback = [this](int type) { ReplaceadsCallback(type); };
 }
 
@@ -107,7 +107,7 @@ void Seal::CloseSealUI() {
   state_ = State::Closed;
   scene_.characters.KillUseBio();
   SealUI->SetActive(false);
-  Globals::ItemSynCallback = nullptr;
+  Globals::ItemSynCallback.Disconnect(std::exchange(itemSyn_, 0));
   Globals::ReplaceadsCallback = nullptr;
 }
 

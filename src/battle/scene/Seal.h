@@ -47,6 +47,7 @@ class Seal : Collaborator {
 
   State state_ = State::Closed;
   SkillPtr offered_;
+  int itemSyn_ = 0;  // the panel's listener to changes of what the player owns
 };
 
 }  // namespace moonleaf

@@ -1,5 +1,6 @@
 // The seal scroll and the ultimate skill that it holds.
 #include "battle/scene/Loot.h"
+#include "battle/scene/Seal.h"
 #include "battle/scene/Ultimate.h"
 #include "support/Panels.h"
 
@@ -51,6 +52,22 @@ TEST_F(UltimateTest, ASealIsPaidOnceAndKept) {
   Click("SealUI/close");
   EXPECT_EQ(Scene().ultimate.curSealSkill, held);
   EXPECT_EQ(RunSave::UltSkill.Get(), Format("{0}^1", held->Id()));
+}
+
+TEST_F(UltimateTest, TheSealAndTheReviveEachHearOfTheAccountWhileTheyAreOpen) {
+  Begin();
+  Globals::baseInfo->jade = 100;
+  Meet("seal_scroll");
+  Die();
+  Await("ReviveUI");
+  reviveCoins_ = 1;
+  Globals::ItemSyn();
+  Click("ReviveUI/reviveCoin");
+  Globals::RevivePlayer(true, 2);
+  EXPECT_FALSE(Shown("ReviveUI"));
+  Globals::baseInfo->jade = 5;
+  Globals::ItemSyn();
+  EXPECT_EQ(Scene().seal.price->GetText(), "<color=#ff0000>20</color>");
 }
 
 TEST_F(UltimateTest, TheSlashesHitAndFreeTheControls) {
