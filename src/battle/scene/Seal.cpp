@@ -95,15 +95,15 @@ void Seal::PlaySealAni() {
 }
 
 void Seal::CloseAndLearnSealUI() {
-  if (state_ != State::Unveiled) return;
-  scene_.ultimate.ShowButton();
-  CloseSealUI();
+  if (state_ == State::Unveiled) CloseSealUI();
 }
 
 // While a purchase is on its way the panel waits for its answer, which would find nobody after.
+// An unveiled seal is stored already, so however the panel closes, its button shows.
 void Seal::CloseSealUI() {
   if (state_ == State::Closed || state_ == State::Paying) return;
   Globals::PlayClick();
+  if (state_ == State::Unveiled) scene_.ultimate.ShowButton();
   state_ = State::Closed;
   scene_.characters.KillUseBio();
   SealUI->SetActive(false);

@@ -54,6 +54,17 @@ TEST_F(UltimateTest, ASealIsPaidOnceAndKept) {
   EXPECT_EQ(RunSave::UltSkill.Get(), Format("{0}^1", held->Id()));
 }
 
+TEST_F(UltimateTest, AnUnveiledSealShowsItsButtonHoweverThePanelCloses) {
+  Begin();
+  Globals::baseInfo->jade = 100;
+  Meet("seal_scroll");
+  Click("SealUI/buy");
+  Globals::Replaceads(4);
+  HeadlessGame::Lua("Globals.gameScene:CloseSealUI()");
+  EXPECT_FALSE(Shown("SealUI"));
+  EXPECT_TRUE(Shown("ultimate/button"));
+}
+
 TEST_F(UltimateTest, TheSealAndTheReviveEachHearOfTheAccountWhileTheyAreOpen) {
   Begin();
   Globals::baseInfo->jade = 100;
