@@ -21,9 +21,10 @@ void BossBar::UpdateInfo() {
   float maxHealth = 0;
   bool hasElite = false;
   for (const Ref<Monster>& monster : Globals::gameScene->room.curMonsterList) {
-    if (!monster || monster->isMaker) continue;
+    if (monster && monster->isMaker) continue;
+    maxHealth += MaximumOf(monster);
+    if (!monster) continue;
     health += monster->attr->curHp;
-    maxHealth += Calc::GetFinalHpMax(monster.Get());
     hasElite |= monster->isElite;
   }
   SetHp(health, maxHealth);
@@ -32,12 +33,26 @@ void BossBar::UpdateInfo() {
   barBg->SetSprite(hasElite ? eliteBarBg : normalBarBg);
 }
 
+// A monster that is gone is dead, and keeps the maximum that it had.
+float BossBar::MaximumOf(const Ref<Monster>& monster) {
+  const auto known = std::ranges::find(maxima_, monster.Id(), &Maximum::id);
+  if (!monster) return known == maxima_.end() ? 0 : known->value;
+  const float value = Calc::GetFinalHpMax(monster.Get());
+  if (known == maxima_.end()) {
+    maxima_.push_back({monster.Id(), value});
+  } else {
+    known->value = value;
+  }
+  return value;
+}
+
 void BossBar::SetHp(float curVal, float maxValue) {
   sliders_.Show(*hpBar, *Stain, curVal, maxValue);
   text->SetText(Format("{0}/{1}", CeilToInt(curVal), CeilToInt(maxValue)));
 }
 
 void BossBar::ShowCleared() {
+  maxima_.clear();
   sliders_.Stop();
   hpBar->SetValue(0);
   Stain->SetValue(0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/hud/TrailingSlider.h"
 #include "engine/scene/Component.h"
@@ -9,6 +10,7 @@
 namespace moonleaf {
 
 class Image;
+class Monster;
 class Slider;
 class Sprite;
 class Text;
@@ -35,8 +37,15 @@ class BossBar final : public Component {
  private:
   void OnUpdate() override;
   void ShowCleared();
+  float MaximumOf(const Ref<Monster>& monster);
+
+  struct Maximum {
+    ObjectId id;
+    float value;
+  };
 
   TrailingSlider sliders_;
+  std::vector<Maximum> maxima_;  // of the room's monsters, once seen
 };
 
 }  // namespace moonleaf

@@ -71,12 +71,16 @@ TEST_F(HudTest, TheBossBarSumsAllButSummonedMonsters) {
   bar.text = New<Text>();
   bar.ico = bar.bar = bar.barBg = New<Image>();
   Monster& boss = AddMonster({1, kStanding});
-  AddMonster({2, kStanding});
+  Monster& other = AddMonster({2, kStanding});
   AddMonster({3, kStanding}).isMaker = true;
   RunFrames(1);
   boss.SetHP(37.2f, nullptr, true);
   RunFrames(1);
   EXPECT_EQ(bar.text->GetText(), "138/200");
+  other.SetHP(0, nullptr, true);
+  other.Owner().Destroy();
+  RunFrames(2);
+  EXPECT_EQ(bar.text->GetText(), "38/200");  // the dead keep their share of the maximum
   scene.room.isPassClear = true;
   RunFrames(1);
   EXPECT_EQ(bar.text->GetText(), "0/200");
