@@ -32,6 +32,9 @@ bool IsHeldBack(const Monster* monster) {
 }  // namespace
 
 void BioWave::LoadBio() {
+  const ComConfigSetting& milliseconds = ComConfigSettings::Require(ConfigId::kWaves);
+  startWaveTime_ = milliseconds.Param1 / 1000.0f;
+  waveTime_ = milliseconds.Param2 / 1000.0f;
   Room& room = Globals::gameScene->room;
   for (const Ref<SceneObject> group : wave) {
     for (Monster* monster : MonstersOf(*group)) {
@@ -41,9 +44,6 @@ void BioWave::LoadBio() {
       if (!room.isPassClear && !IsHeldBack(monster)) room.curMonsterList.emplace_back(monster);
     }
   }
-  const ComConfigSetting& milliseconds = *ComConfigSettings::Get(ConfigId::kWaves);
-  startWaveTime_ = milliseconds.Param1 / 1000.0f;
-  waveTime_ = milliseconds.Param2 / 1000.0f;
 }
 
 void BioWave::StartWave(Action waveOver) {

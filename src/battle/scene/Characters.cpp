@@ -72,7 +72,7 @@ void Characters::InitRoom(SceneObject& playerParent) {
   for (const int id : curUseBioList_) RetireUsed(playerParent, id);
 
   SceneObject* mysteryMan = playerParent.Find("mysteryman");
-  if (mysteryMan && MysteryUsedNum >= ComConfigSettings::Get(ConfigId::kMystery)->Param2) {
+  if (mysteryMan && MysteryUsedNum >= ComConfigSettings::Require(ConfigId::kMystery).Param2) {
     Log::Info("由于本次战斗神秘人使用次数达到最大，已经屏蔽神秘人");
     mysteryMan->SetActive(false);
   }
@@ -171,16 +171,16 @@ void Characters::OpenNoodlesShop() {
 }
 
 float Characters::MysteryBonus() {
-  return static_cast<float>(ComConfigSettings::Get(ConfigId::kArena)->Param2) / kTenThousand;
+  return static_cast<float>(ComConfigSettings::Require(ConfigId::kArena).Param2) / kTenThousand;
 }
 
 void Characters::OpenMystery() {
   Log::Info("神秘人被动触碰");
   const std::function answer = [this](bool ok) {
     if (ok) {
+      const std::string bonus = I18N::Get("Arena23", ToText(MysteryBonus() * 100, "0.##"));
       RunSave::MysteryUsedNum.Set(++MysteryUsedNum);
       Log::Info("神秘人ok");
-      const std::string bonus = I18N::Get("Arena23", ToText(MysteryBonus() * 100, "0.##"));
       scene_.screen.PlayTip(I18N::Get("Arena21"), "<color=#00ff00>" + bonus + "%</color>");
     }
     Log::Info("神秘人关闭");
@@ -204,7 +204,7 @@ void Characters::Cure() {
   KillUseBio();
   const auto heal = [this] {
     Player& hero = *scene_.room.curPlayer;
-    const float share = NinjutsuSettings::Get(SkillId::kCure)->Param1 / kTenThousand;
+    const float share = NinjutsuSettings::Require(SkillId::kCure).Param1 / kTenThousand;
     auto cure = Calc::HurtInfo::ForcedHeal(&hero, hero, share * Calc::GetFinalHpMax(&hero));
     cure.battlefield = Format("治疗面板点击治疗 {0} 治疗恢复 {1}", hero.Owner().Name(), cure.value);
     hero.TransformHP(cure);

@@ -81,7 +81,7 @@ void Loot::ClearRoom() {
 }
 
 void Loot::ReadRow(const GameLevelsSetting& row) {
-  const ComConfigSetting& shown = *ComConfigSettings::Get(ConfigId::kPickUpsShown);
+  const ComConfigSetting& shown = ComConfigSettings::Require(ConfigId::kPickUpsShown);
   normal = {
       InitDropConfig(row.MobsCoin), {shown.Param1, shown.Param2}, {shown.Param5, shown.Param6}};
   boss = {InitDropConfig(row.BossCoin), {shown.Param3, shown.Param4}, {shown.Param7, shown.Param8}};

@@ -101,10 +101,11 @@ void MapChoice::KeepToTheme(std::vector<MapInfo>& candidates) {
 }
 
 void MapChoice::EndThemeCycle() {
+  const int cyclesToForget = ComConfigSettings::Require(ConfigId::kArena).Param1;
   Log::Warning("所有主题已经随机完！");
   usedTheme_.clear();
   curTheme_ = 0;
-  if (++usedThemeClearNum_ >= ComConfigSettings::Get(ConfigId::kArena)->Param1) {
+  if (++usedThemeClearNum_ >= cyclesToForget) {
     usedThemeClearNum_ = 0;
     useedMapList_.clear();
     SaveUseedMapList();

@@ -34,7 +34,7 @@ constexpr int kRoomPassed = 2;  // for the statistics
 
 bool HasPaidLately() {
   const std::int64_t paid = Globals::baseInfo->lastpaytime;
-  const int days = ComConfigSettings::Get(ConfigId::kAdFree)->Param1;
+  const int days = ComConfigSettings::Require(ConfigId::kAdFree).Param1;
   return paid != 0 && StringUtil::GetUnixTime() - paid <= days * kSecondsPerDay;
 }
 

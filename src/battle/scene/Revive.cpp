@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kReviveSeconds = 5;
 
-const ComConfigSetting& Config() { return *ComConfigSettings::Get(ConfigId::kRevive); }
+const ComConfigSetting& Config() { return ComConfigSettings::Require(ConfigId::kRevive); }
 float AdChance() { return static_cast<float>(Config().Param1) / 100; }
 
 struct Purse {
@@ -69,8 +69,8 @@ void Revive::ShowReviveUI(bool isDebug) {
   isReviveUIDebug_ = isDebug;
   isLookADing_ = false;
   reviveTime_ = kReviveSeconds;
+  UpdateReviveUI();  // before the pause, as the prices may be missing from the table
   Time::SetScale(0);
-  UpdateReviveUI();
   ReviveUI->SetActive(true);
   itemSyn_ = Globals::ItemSynCallback.Connect(scene_, [this] { UpdateReviveUI(); });
 }

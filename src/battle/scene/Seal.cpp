@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSealPurchase = 4;  // as the scripts number the things that jade can buy
 
-int Price() { return ComConfigSettings::Get(ConfigId::kPrices)->Param4; }
+int Price() { return ComConfigSettings::Require(ConfigId::kPrices).Param4; }
 bool CanAfford() { return Globals::baseInfo->jade >= Price(); }
 
 }  // namespace
@@ -27,13 +27,13 @@ bool CanAfford() { return Globals::baseInfo->jade >= Price(); }
 void Seal::ShowSealUI() {
   const std::vector<SkillPtr> drawn = scene_.skills.GetRandSkill(1, RandSkillType::SealUI);
   if (drawn.empty()) return;
+  UpdateSealUI();  // first, as the price may be missing from the table
   offered_ = drawn.front();
   state_ = State::Offered;
   InitSeal(true);
   SealUI->SetActive(true);
   SpineUtil::ResetAni(SealUIAni);
   SpineUtil::PlayAni(SealUIAni, "idle", {}, 0, true);
-  UpdateSealUI();
   itemSyn_ = Globals::ItemSynCallback.Connect(scene_, [this] { UpdateSealUI(); });
   Globals::ReplaceadsCallback = [this](int type) { ReplaceadsCallback(type); };
 }

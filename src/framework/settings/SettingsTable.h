@@ -49,6 +49,10 @@ class SettingsTable {
     return found == byKey.end() ? nullptr : found->second;
   }
 
+  // For a row that the game cannot do without: throws, naming the table and the key, if it is
+  // missing, so that only the step that needed it ends.
+  static const Row& Require(KeyView key);
+
   // In the order of the file.
   static const std::deque<Row>& GetAll() { return GetInstance().rows_; }
 

@@ -42,6 +42,12 @@ const TableLayout<Row>& SettingsTable<Row, Key>::Layout() {
 }
 
 template <class Row, class Key>
+const Row& SettingsTable<Row, Key>::Require(KeyView key) {
+  if (const Row* row = Get(key)) return *row;
+  throw std::runtime_error(Format("{0} has no row {1}", Layout().name, key));
+}
+
+template <class Row, class Key>
 void SettingsTable<Row, Key>::LoadFile() {
   Fill(SettingModule::Get(Layout().FileName()));
 }
