@@ -42,7 +42,6 @@ namespace moonleaf {
 namespace {
 
 constexpr char kFallbackMap[] = "Map0_1";
-constexpr char kDefaultFightMusic[] = "bg1";
 constexpr float kGiantLift = 0.3f;  // keeps the larger hero out of the floor
 constexpr float kEntranceDelay = 0.5f;
 constexpr int kRoomEntered = 1;  // for the statistics
@@ -184,10 +183,8 @@ void Room::ReleaseMap() {
 void Room::PlayMusic() const {
   switch (Type()) {
     case RoomType::Fight:
-    case RoomType::HardFight: {
-      const FightMusic* own = map->Get<FightMusic>();
-      return Globals::RandomPlay(own ? own->key : kDefaultFightMusic);
-    }
+    case RoomType::HardFight:
+      return Globals::RandomPlay("bg1");
     case RoomType::Rest:
       return Globals::RandomPlay("bg1rest");
     case RoomType::Boss:

@@ -26,11 +26,6 @@ struct MapAttr {
 // The Type column of GameLevels.csv.
 enum class RoomType { Opening = 1, Fight, HardFight, Rest, Boss };
 
-// On a map's root: the sound key of the music to which its fights are fought.
-struct FightMusic final : Component {
-  std::string key;
-};
-
 class Room : Collaborator {
  public:
   using Collaborator::Collaborator;

@@ -49,7 +49,5 @@ const auto kHud = Describe<Hud>("Hud")
 
 const auto kWaves = Describe<BioWave, Component>("BioWave").Field("wave", &BioWave::wave);
 
-const auto kMusic = Describe<FightMusic, Component>("FightMusic").Field("key", &FightMusic::key);
-
 }  // namespace
 }  // namespace moonleaf

@@ -12,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/resources/ZResourceModule.h"
 #include "support/LogWatch.h"
 
@@ -123,6 +124,18 @@ TEST_F(RunTest, AWaveFollowsWhenTheLastIsDeadOrItsTimeIsUp) {
     EXPECT_EQ(waves.curWaveNum, slay ? 2 : 1);
     EXPECT_TRUE(RunUntil([&] { return waves.curWaveNum == 2; }, 15 * kFramesPerSecond));
     EXPECT_FALSE(Scene().room.isPassClear);
+  }
+}
+
+TEST_F(RunTest, FightsInEveryThemeAreFoughtToTheSameMusic) {
+  SetTable<MapGroupSettings>(
+      {"GroupId", "Prefab", "Path"},
+      {{"1", "Map1_1", "bamboo"}, {"2", "Map2_1", "snow"}, {"3", "Map3_1", "cave"}});
+  for (const char* group : {"1-1#1", "2-2#1", "3-3#1"}) {
+    SetRooms(group);
+    Globals::ClearGameSceneHistory(false);
+    Enter();
+    EXPECT_EQ(Globals::audioMgr->LastBgmKey(), "bg1") << group;
   }
 }
 
