@@ -31,16 +31,6 @@
 namespace moonleaf {
 namespace {
 
-// The characters that open a window, and its name.
-struct CharacterWindow {
-  std::string character;
-  std::string window;
-};
-const CharacterWindow kWindows[] = {{"luckycat", "Cat"},
-                                    {"altar", "Altar"},
-                                    {"ramen_house", "NoodlesShop"},
-                                    {"mysteryman", "Mystery"}};
-
 constexpr int kFirstCatSkill = 1001;
 constexpr int kLastCatSkill = 1999;
 constexpr float kTenThousand = 10000;
@@ -51,6 +41,17 @@ bool IsOutOfMode(const Bio& character) {
 }
 
 }  // namespace
+
+const Characters::Service Characters::kServices[] = {
+    {"medical_ninja", &Characters::ShowHealer, ""},
+    {"medical_ninja_elite", &Characters::ShowHealer, ""},
+    {"seal_scroll", &Characters::ShowSeal, ""},
+    {"luckycat", &Characters::TouchCat, "Cat"},
+    {"altar", &Characters::OpenAltar, "Altar"},
+    {"ramen_house", &Characters::OpenNoodlesShop, "NoodlesShop"},
+    {"mysteryman", &Characters::OpenMystery, "Mystery"},
+    {"ninja_shuriken", &Characters::ThrowShuriken, ""},
+};
 
 void Characters::Restore() {
   curUseBioList_ = StoredLists::ReadIds(RunSave::UseBio.Get());
@@ -108,33 +109,31 @@ void Characters::KillUseBio() {
 }
 
 void Characters::PrepareWindows(const SceneObject& playerParent) {
-  for (const auto& [character, window] : kWindows) {
-    if (playerParent.Find(character) && !UIModule::Instance().IsLoad(window)) {
-      GUIBridge::PrepareTemplate(window);
+  for (const Service& each : kServices) {
+    const bool isWanted = !each.window.empty() && playerParent.Find(each.character);
+    if (isWanted && !UIModule::Instance().IsLoad(each.window)) {
+      GUIBridge::PrepareTemplate(each.window);
     }
   }
 }
 
 bool Characters::HoldsControl() const {
-  const auto isOpen = [](const CharacterWindow& each) {
-    return UIModule::Instance().IsOpen(each.window);
+  const auto isOpen = [](const Service& each) {
+    return !each.window.empty() && UIModule::Instance().IsOpen(each.window);
   };
-  return isRealyCatAni || std::ranges::any_of(kWindows, isOpen);
+  return isRealyCatAni || std::ranges::any_of(kServices, isOpen);
 }
 
 void Characters::Use(Bio& character) {
   if (scene_.results.isFinished) return;
   character.isUse = true;
   curUseBio = character;
-  const std::string& name = character.config->Name;
-  if (name == "medical_ninja" || name == "medical_ninja_elite") return scene_.offers.ShowHealthUI();
-  if (name == "seal_scroll") return scene_.seal.ShowSealUI();
-  if (name == "luckycat") return TouchCat();
-  if (name == "altar") return OpenAltar();
-  if (name == "ramen_house") return OpenNoodlesShop();
-  if (name == "mysteryman") return OpenMystery();
-  if (name == "ninja_shuriken") return ThrowShuriken();
+  const auto found = std::ranges::find(kServices, character.config->Name, &Service::character);
+  if (found != std::ranges::end(kServices)) (this->*found->use)();
 }
+
+void Characters::ShowHealer() { scene_.offers.ShowHealthUI(); }
+void Characters::ShowSeal() { scene_.seal.ShowSealUI(); }
 
 template <class... Args>
 Value Characters::Reply(std::function<void(Args...)> answer) {

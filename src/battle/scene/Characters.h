@@ -1,6 +1,7 @@
 // The friendly characters of a room: what each offers, and that it does so once.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/combat/CombatTypes.h"
@@ -44,10 +45,20 @@ class Characters : Collaborator {
   int MysteryUsedNum = 0;
 
  private:
+  // What the touch of a character of that name offers, and the script window that it opens, if any.
+  struct Service {
+    std::string character;
+    void (Characters::*use)();
+    std::string window;
+  };
+  static const Service kServices[];
+
   // Decodes the templates of the windows of the characters in the room, while it loads.
   static void PrepareWindows(const SceneObject& playerParent);
   void RetireUsed(const SceneObject& playerParent, int bioId);
 
+  void ShowHealer();
+  void ShowSeal();
   void TouchCat();
   void OpenCat(Action useOver);
   void OpenAltar();
