@@ -7,6 +7,7 @@
 #include "battle/scene/BattleLevel.h"
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/Characters.h"
+#include "battle/scene/Clearing.h"
 #include "battle/scene/GroundSites.h"
 #include "battle/scene/Hud.h"
 #include "battle/scene/Loot.h"
@@ -41,6 +42,7 @@ struct GameScene::Collaborators {
   Room room{scene};
   MapChoice maps{scene};
   GroundSites sites{scene};
+  Clearing clearing{scene};
   Portal portal{scene};
   Loot loot{scene};
   SkillBag skills{scene};
@@ -64,6 +66,7 @@ GameScene::GameScene()
       room(collaborators_->room),
       maps(collaborators_->maps),
       sites(collaborators_->sites),
+      clearing(collaborators_->clearing),
       portal(collaborators_->portal),
       loot(collaborators_->loot),
       skills(collaborators_->skills),
@@ -134,7 +137,7 @@ void GameScene::RestoreRun() {
 void GameScene::OnUpdate() {
   if (playsRun_) level.UpdateTexts();
   if (!room.isLoadedMap) return;
-  portal.Update();
+  clearing.Update();
   pause.PauseCoolUIUpdate();
   revive.ReviveUIUpdate();
 }

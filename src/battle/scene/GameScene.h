@@ -13,6 +13,7 @@ class ArenaScore;
 class BattleLevel;
 class BattleScreen;
 class Characters;
+class Clearing;
 class GroundSites;
 class Hud;
 class Loot;
@@ -46,6 +47,7 @@ class GameScene : public Component {
   Room& room;
   MapChoice& maps;
   GroundSites& sites;
+  Clearing& clearing;
   Portal& portal;
   Loot& loot;
   SkillBag& skills;

@@ -1,4 +1,4 @@
-// The end of a room: its clearing, the portal, and the way to the next one.
+// The way out of a cleared room: the portal and its hint, the advertisement, and the next room.
 #pragma once
 
 #include <string>
@@ -18,17 +18,11 @@ class Portal : Collaborator {
   // Rolls whether this room's portal shows an advertisement.
   void TryPreLoadPassAD();
   void InitRoom(const SceneObject& map, const std::string& mapName);
-  // Each frame of a loaded room.
-  void Update();
   void OpenAirDoor();
-  // The heal that clearing a room gives.
-  void BindSkill(bool isLearnFirst);
   // The hero has touched the portal.
   void PlayADGotoNextPass();
 
  private:
-  void Clear();
-  void BankRewards();
   Task Beckon(float delay);
   bool ShowsAd() const;
   void PlayPassAD();
@@ -39,7 +33,6 @@ class Portal : Collaborator {
   Ref<SceneObject> airwall_;       // keeps the hero off its place until it opens
   TaskHandle beckoning_;
   bool isHitPassAD_ = false;
-  bool isShowCatEd_ = false;  // the cat of the clearing has had its turn
 };
 
 }  // namespace moonleaf

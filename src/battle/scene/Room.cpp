@@ -14,6 +14,7 @@
 #include "battle/scene/BattleScreen.h"
 #include "battle/scene/BioWave.h"
 #include "battle/scene/Characters.h"
+#include "battle/scene/Clearing.h"
 #include "battle/scene/GroundSites.h"
 #include "battle/scene/Hud.h"
 #include "battle/scene/Loot.h"
@@ -201,6 +202,7 @@ void Room::InitMap(const std::string& mapName) {
   if (!curPlayer) return Log::Error("{0} has no hero", mapName);
 
   scene_.portal.InitRoom(*map, mapName);
+  scene_.clearing.InitRoom();
   scanner->Scan(box->GetBounds());
   scene_.sites.InitRoom(*map);
   InitHero();

@@ -7,7 +7,7 @@
 #include "battle/globals/Globals.h"
 #include "battle/globals/RunSave.h"
 #include "battle/scene/BattleScreen.h"
-#include "battle/scene/Portal.h"
+#include "battle/scene/Clearing.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/RunState.h"
 #include "battle/scene/StoredLists.h"
@@ -96,7 +96,7 @@ void SkillBag::LearnSkill(const SkillPtr& skill) {
   for (const auto& [attrId, value] : skill->attr) {
     HealGainedHealth(attrId, before, "因技能{0}中增加hp最大值的效果等回血 {1}",
                      I18N::Get(skill->config.Name));
-    if (skill->Id() == SkillId::kBandage) scene_.portal.BindSkill(true);
+    if (skill->Id() == SkillId::kBandage) scene_.clearing.BindSkill(true);
   }
 }
 
