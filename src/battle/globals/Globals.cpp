@@ -100,6 +100,15 @@ void Globals::ClearGameSceneHistory(bool isClearEx) {
   RunSave::Reset();
 }
 
+void Globals::SetArenaWeapon(int type, float rate) {
+  ArenaWeaponType = type;
+  ArenaWeaponRate = rate;
+}
+
+void Globals::AddAttrExt(int id, float value, const std::optional<std::string>& /*reason*/) {
+  AttrExt[id] += value;
+}
+
 float Globals::GetAttrExtVal(int id, float defaultVal) { return ValueOr(AttrExt, id, defaultVal); }
 
 float Globals::GetAttrExtOldVal(int id, float defaultVal) {

@@ -63,6 +63,9 @@ class Globals : public MovementConstants {
   static inline int ArenaWeaponType = 0;
   static inline float ArenaWeaponRate = 0;  // that weapon's damage bonus in the arena
   static inline bool IsFirstOneChapter = false;
+  static bool IsFirstOneChapterOver() { return IsFirstOneChapter; }
+  static void SetArenaWeapon(int type, float rate);
+  static void SetSelfAreanScore(int score) { selfAreanScore = score; }
 
   // The play mode is read from the store on first use. Another mode forgets the saved run.
   static GamePlayMode& playMode();
@@ -74,8 +77,13 @@ class Globals : public MovementConstants {
   // Attribute values that the account adds to the hero's, by attribute id, and a snapshot of them.
   static inline std::map<int, float> AttrExt;
   static inline std::map<int, float> AttrExtOld;
+  static void InitAttrExt() { AttrExt.clear(); }
+  // The reason is not kept.
+  static void AddAttrExt(int id, float value, const std::optional<std::string>& reason = {});
   static float GetAttrExtVal(int id, float defaultVal);
+  static void RecordAttrExt() { AttrExtOld = AttrExt; }
   static float GetAttrExtOldVal(int id, float defaultVal);
+  static int GetAttrExtOldCount() { return static_cast<int>(AttrExtOld.size()); }
 
   // Scenes. The loading screen ends by itself in the battle; in the menu the scripts end it.
   static inline std::string currentScene;  // "Game" or "Main"
@@ -158,6 +166,7 @@ class Globals : public MovementConstants {
   // The menu's toasts.
   static inline std::shared_ptr<AssetFileLoader> tipLoader;
   static inline Ref<SceneObject> toastTipParent;
+  static void SetToastTipParent(SceneObject* tipParent);
   static void TryLoadToast();
   static void PlayToast(const std::string& titleText, const std::string& dscText,
                         SceneObject* tipParent = nullptr);

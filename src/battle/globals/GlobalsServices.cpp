@@ -161,6 +161,8 @@ void Globals::HideTip() {
   if (isLoading || ui.IsOpen(kTipWindow)) ui.CloseWindow(kTipWindow);
 }
 
+void Globals::SetToastTipParent(SceneObject* tipParent) { toastTipParent = tipParent; }
+
 void Globals::TryLoadToast() {
   if (tipLoader && !tipLoader->IsError()) return;
   if (tipLoader) tipLoader->Release(/*gcNow=*/true);
