@@ -254,7 +254,7 @@ void Characters::HanderCat(int id, int count) {
   } else if (id == ItemId::kCoins) {
     scene_.run.AddCoins(count);
     scene_.hud.RollCoins();
-    scene_.loot.ShowDropAni(id, count);
+    ShowReward(id, count);
   } else if (id == ItemId::kBattleExp) {
     scene_.level.AddExp(count);
     scene_.level.UpdatePlayerBar();
@@ -274,11 +274,15 @@ void Characters::GiveSkill(int id) {
   }
 }
 
+void Characters::ShowReward(int id, int count) const {
+  if (curUseBio) scene_.loot.ShowDropAni(id, count, curUseBio->Owner().Position());
+}
+
 void Characters::GiveItem(int id, int count) {
   scene_.loot.curDrop.push_back({.idList = {}, .num = count, .selectID = id});
   PropItem::LoadPictures(id);  // for the results, which show it in a cell
   scene_.loot.SavedDropList();
-  scene_.loot.ShowDropAni(id, count);
+  ShowReward(id, count);
 }
 
 }  // namespace moonleaf

@@ -71,6 +71,8 @@ class Characters : Collaborator {
 
   void GiveSkill(int id);
   void GiveItem(int id, int count);
+  // Its pick-up comes out of the character in use, if there is one.
+  void ShowReward(int id, int count) const;
 
   std::vector<int> curUseBioList_;
   Ref<Bio> curLuckycat_;  // while it still waits for the room to be cleared

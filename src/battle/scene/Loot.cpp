@@ -166,10 +166,10 @@ void Loot::Gather() {
   if (allDropBombNum > 0 && !std::exchange(isStartCoinRolling_, true)) scene_.hud.RollCoins();
 }
 
-void Loot::ShowDropAni(int id, int count) {
+void Loot::ShowDropAni(int id, int count, Vec2 origin) {
   auto& item = prop->Instantiate(equipParent.Get()).Require<DropProp>();
   item.Init(id, count);
-  item.Toss(scene_.characters.curUseBio->Owner().Position());
+  item.Toss(origin);
   Globals::DelayAction(
       item, [&item] { item.isCanBomb = true; }, kRewardRestSeconds);
 }

@@ -26,8 +26,8 @@ class Loot : Collaborator {
   // Each frame once the room is cleared: sends the pick-ups to the hero when all have landed.
   void Gather();
 
-  // Throws the pick-up of a reward from the character in use.
-  void ShowDropAni(int id, int count);
+  // Throws the pick-up of a reward from where its giver stands.
+  void ShowDropAni(int id, int count, Vec2 origin);
   void SavedDropList() const;
 
   // Set in the scene.
