@@ -98,6 +98,7 @@ void GameScene::OnCreate() {
   run.ChooseStart();
   if (!Globals::audioMgr) StandAlone();
   if (!run.isSingleOpen) AdMob::ClearMainSceneAD();
+  run.EnterMode();
   RestoreRun();
   offers.PreloadCards();
   particleMgr->Init();

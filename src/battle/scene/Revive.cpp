@@ -49,7 +49,6 @@ Purse ReviveCoins() { return {Config().Param3, Globals::GetPropNum(ItemId::kRevi
 }  // namespace
 
 void Revive::Restore() {
-  if (scene_.run.chapter == 1 && Globals::IsFirstOneChapter) RunSave::ReviveNum.Set(0);
   reviveNum = RunSave::ReviveNum.Get();
   isHasDead = RunSave::IsDead.Get() == 1;
 }

@@ -11,7 +11,7 @@ class Revive : Collaborator {
  public:
   using Collaborator::Collaborator;
 
-  // Restores the revives left, of which the player's first run has none, and a pending death.
+  // Restores the revives left and a pending death.
   void Restore();
   // Each frame of a loaded room.
   void ReviveUIUpdate();

@@ -37,18 +37,21 @@ void RunState::ChooseStart() {
   }
 }
 
-void RunState::Restore() {
+void RunState::EnterMode() {
   if (Globals::playMode() == Mode::Arena) {
     chapter = kArena;
     RunSave::ArenaFightTime.Set(std::to_string(StringUtil::GetUnixTime()));
   }
   if (Globals::playMode() == Mode::Chapter) ForgetOtherChapter();
+  NoteFirstRun();
+}
+
+void RunState::Restore() {
   passOld = RunSave::PassOld.Get(pass);
   dropCoin = RunSave::DropCoin.Get();
   for (const auto& [id, count] : StoredLists::ReadPairs(RunSave::KillBio.Get())) {
     if (BioSettings::Get(id)) killBio[id] += count;
   }
-  NoteFirstRun();
 }
 
 void RunState::ForgetOtherChapter() {
@@ -63,6 +66,7 @@ void RunState::NoteFirstRun() const {
   if (chapter == kArena) return;
   if (chapter != 1) RunSave::IsFirstOneChapter.Set(chapter == kTutorial);
   Globals::IsFirstOneChapter = RunSave::IsFirstOneChapter.Get() == 1;
+  if (chapter == 1 && Globals::IsFirstOneChapter) RunSave::ReviveNum.Set(0);  // it has no revive
 }
 
 void RunState::Advance() {

@@ -12,7 +12,10 @@ class RunState : Collaborator {
 
   // Settles chapter and room from the account and the store. The tutorial never resumes.
   void ChooseStart();
-  // Reads the rest, after forgetting a stored run of another chapter.
+  // Then, by the play mode: the arena's chapter and the time that it was entered, or forgetting a
+  // stored run of another chapter; and whether this is the player's first run.
+  void EnterMode();
+  // Reads the rest.
   void Restore();
   // Steps on to the next room.
   void Advance();
