@@ -33,7 +33,6 @@ constexpr float kBriskToMenu = 0.65f;
 constexpr float kLoadingEndDelay = 0.4f;
 
 constexpr int kReviveByAd = 1;  // the battle does not wait for the scripts to allow it
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 float ValueOr(const std::map<int, float>& values, int id, float fallback) {
   const auto found = values.find(id);

@@ -121,6 +121,7 @@ class Globals : public MovementConstants {
   // Runs the action after so much game time, a frame at least. It is lost with its host, which by
   // default is the start object.
   static void DelayAction(Ref<Component> host, Action action, float delaySeconds);
+  static constexpr std::int64_t kSecondsPerDay = 86400;
   // Whether a Unix time, given as text, lies within the last 24 hours.
   static bool IsToday(std::string_view data);
   static bool ArenaIsTodayInto();

@@ -24,13 +24,12 @@ namespace {
 
 constexpr float kAppearSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kRoomPassed = 2;  // for the statistics
 
 bool HasPaidLately() {
   const std::int64_t paid = Globals::baseInfo->lastpaytime;
   const int days = ComConfigSettings::Require(ConfigId::kAdFree).Param1;
-  return paid != 0 && StringUtil::GetUnixTime() - paid <= days * kSecondsPerDay;
+  return paid != 0 && StringUtil::GetUnixTime() - paid <= days * Globals::kSecondsPerDay;
 }
 
 }  // namespace
