@@ -201,10 +201,6 @@ std::optional<int> SkeletonPlayer::FindBone(std::string_view name) const {
   return data_ ? data_->FindBone(name) : std::nullopt;
 }
 
-Vec2 SkeletonPlayer::BonePosition(int bone) const {
-  return Pose().BonePosition(bone) / kPixelsPerUnit;
-}
-
 void SkeletonPlayer::SetBonePosition(int bone, Vec2 position) {
   std::erase_if(pins_, [&](const BonePin& pin) { return pin.bone == bone; });
   pins_.push_back({bone, position * kPixelsPerUnit});

@@ -78,7 +78,6 @@ class SkeletonPlayer {
 
   // Bone positions are in the object's own space, in world units.
   std::optional<int> FindBone(std::string_view name) const;
-  Vec2 BonePosition(int bone) const;
   // Pins the bone there, and makes the bones that aim at it turn.
   void SetBonePosition(int bone, Vec2 position);
   // Lets go of the pinned bones. Whatever else no track has keys for is always at rest.

@@ -24,7 +24,6 @@ class SkeletonPose {
   void PlaceBones(std::span<const BonePin> pins);
 
   // Only after PlaceBones.
-  Vec2 BonePosition(int bone) const { return placed_[bone].origin; }
   void Draw(DrawList& list, const Affine& placement, const Paint& paint) const;
 
  private:

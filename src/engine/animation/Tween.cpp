@@ -56,10 +56,6 @@ Tween Tween::Move(SceneObject& object, Vec2 end, float seconds) {
   return To(object, &SceneObject::Position, &SceneObject::SetPosition, end, seconds);
 }
 
-Tween Tween::LocalMove(SceneObject& object, Vec2 end, float seconds) {
-  return To(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, end, seconds);
-}
-
 Tween Tween::LocalMoveX(SceneObject& object, float end, float seconds) {
   return LocalMoveAlong(object, 0, end, seconds);
 }

@@ -50,7 +50,6 @@ class Tween {
   }
 
   static Tween Move(SceneObject& object, Vec2 end, float seconds);
-  static Tween LocalMove(SceneObject& object, Vec2 end, float seconds);
   // These two leave the other axis to whoever else moves the object.
   static Tween LocalMoveX(SceneObject& object, float end, float seconds);
   static Tween LocalMoveY(SceneObject& object, float end, float seconds);

@@ -97,7 +97,6 @@ Tween OfPart(Target target, End end, float seconds) {
 
 const auto kTween = Describe<ScriptTween>("Tween")
                         .Static("Move", OfObject<Tween::Move, Vec2>)
-                        .Static("LocalMove", OfObject<Tween::LocalMove, Vec2>)
                         .Static("LocalMoveX", OfObject<Tween::LocalMoveX, float>)
                         .Static("LocalMoveY", OfObject<Tween::LocalMoveY, float>)
                         .Static("Rotate", OfObject<Tween::Rotate, float>)

@@ -27,8 +27,6 @@ class Archive {
   Archive(std::string name, Bytes bytes);
   ~Archive();
 
-  const std::string& Name() const { return name_; }
-
   // The entries in their stored order, without folders. A name is outside input: test it with
   // IsSafeRelativePath before making a file of it.
   const std::vector<std::string>& EntryNames() const { return entryNames_; }

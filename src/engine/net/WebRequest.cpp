@@ -24,7 +24,6 @@ WebRequest::WebRequest(std::string url, std::unique_ptr<HttpTransfer> transfer)
     : url_(std::move(url)), transfer_(std::move(transfer)) {}
 
 WebRequest::WebRequest(WebRequest&&) noexcept = default;
-WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
 WebRequest::~WebRequest() = default;
 
 bool WebRequest::Poll() {

@@ -16,14 +16,11 @@ class WebRequest {
   static WebRequest Post(std::string url, std::string json);
 
   WebRequest(WebRequest&&) noexcept;
-  WebRequest& operator=(WebRequest&&) noexcept;
   ~WebRequest();
 
   // Moves the request on, and tells whether it is done.
   bool Poll();
 
-  const std::string& Url() const { return url_; }
-  bool IsDone() const { return done_; }
   float Progress() const;                              // 0 to 1
   const std::string& Error() const { return error_; }  // empty unless it has failed
   const std::string& Bytes() const { return bytes_; }

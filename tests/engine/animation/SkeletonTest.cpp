@@ -14,7 +14,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr char kPuppet[] = R"({
-  "sheet": "art/puppet",
+  "sheet": "puppet",
   "bones": {
     "hand": { "parent": "arm", "at": [100, -100] },
     "arm": { "parent": "body", "at": [0, -100], "aims": "mark", "limit": 45 },
@@ -56,11 +56,17 @@ class SkeletonTest : public testing::Test {
     puppet.onEvent.Connect([this](std::string_view name) { notes += name; });
     puppet.onComplete.Connect([this](const TrackEntry& entry) { (notes += entry.Name()) += ' '; });
   }
-  Vec2 Hand() const { return puppet.BonePosition(*puppet.FindBone("hand")); }
-  std::size_t SpritesDrawn() {
+  // Where the hand's bone lies: in the middle of its sprite, as drawn with y down.
+  Vec2 Hand() {
+    const DrawList list = Drawn();
+    const Vec2 middle = (list.Vertices()[0].position + list.Vertices()[2].position) / 2.0f;
+    return {middle.x, -middle.y};
+  }
+  std::size_t SpritesDrawn() { return Drawn().Vertices().size() / 6; }
+  DrawList Drawn() {
     DrawList list;
     puppet.Draw(list);
-    return list.Vertices().size() / 6;
+    return list;
   }
 
   SkeletonRenderer& puppet = SceneObject::Create("puppet").Add<SkeletonRenderer>();
