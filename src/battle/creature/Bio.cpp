@@ -136,9 +136,9 @@ void Bio::Dash(const Bio& fire, Bio& target, Vec2 source, bool isJumpDashDistanc
 
 void Bio::SetFreeze(bool freeze, bool isAutoLand) {
   isFreeze = freeze;
-  fsm->onLanded.Disconnect(std::exchange(landingFreeze_, 0));
+  fsm->onGround.Disconnect(std::exchange(landingFreeze_, 0));
   if (freeze && isAutoLand && fsm->IsInAir()) {
-    landingFreeze_ = fsm->onLanded.Connect(*this, [this] { DelayFrozen(); });
+    landingFreeze_ = fsm->onGround.Connect(*this, [this] { DelayFrozen(); });
   } else {
     fsm->SetFrozen(freeze);
   }
@@ -146,7 +146,7 @@ void Bio::SetFreeze(bool freeze, bool isAutoLand) {
 }
 
 void Bio::DelayFrozen() {
-  fsm->onLanded.Disconnect(std::exchange(landingFreeze_, 0));
+  fsm->onGround.Disconnect(std::exchange(landingFreeze_, 0));
   fsm->SetFrozen(true);
 }
 

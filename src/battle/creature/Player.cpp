@@ -79,7 +79,7 @@ void Player::InitHealthNumber() {
 void Player::HookMovement() {
   fsm->onJump.Connect(*this, [this] { PlayJumpSfx(); });
   fsm->onAirJump.Connect(*this, [this] { PlayAirJumpSfx(); });
-  fsm->onLanded.Connect(*this, [this] {
+  fsm->onGround.Connect(*this, [this] {
     if (!ani->isPlayJumpStartAni) PlayOnGroundSfx(false);
   });
   fsm->onWallStick.Connect(*this, [] { Globals::RandomPlay("brimo_climb"); });
