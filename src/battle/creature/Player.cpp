@@ -115,10 +115,10 @@ void Player::EnterPortal(Collider& portal) {
   Globals::gameScene->portal.PlayADGotoNextPass();
 }
 
-// The controls force their jumps, which Fsm2d reports as plain ones even in the air.
+// The controls force their jumps, which Fsm2d reports as plain ones even in the air. Only the
+// first of them is heard.
 void Player::PlayJumpSfx() {
-  if (curJumpNum > 1) return PlayAirJumpSfx();
-  if (!CheckCanJumpUpOver()) return;
+  if (curJumpNum > 1 || !CheckCanJumpUpOver()) return;
   PlayFootEffect("qitiao");
   Globals::RandomPlay("brimo_jump");
 }

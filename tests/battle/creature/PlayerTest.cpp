@@ -55,5 +55,23 @@ TEST_F(PlayerTest, AWebbedHeroLandsOnce) {
   EXPECT_EQ(Effects("luodi"), 1);
 }
 
+TEST_F(PlayerTest, OnlyTheFirstJumpIsHeardAndSeen) {
+  RunFrames(5);
+  const auto tap = [] {
+    Input::ReportKey(Key::Space, true);
+    RunFrames(2);
+    Input::ReportKey(Key::Space, false);
+    RunFrames(2);
+  };
+  tap();
+  EXPECT_TRUE(IsHeard("brimo_jump"));
+  EXPECT_EQ(Effects("qitiao"), 1);
+  ASSERT_TRUE(RunUntil([&] { return hero.fsm->isFallingAll(); }));
+  tap();
+  ASSERT_TRUE(hero.fsm->IsJumping());
+  EXPECT_FALSE(IsHeard("brimo_jump"));
+  EXPECT_EQ(Effects("erduantiao"), 0);
+}
+
 }  // namespace
 }  // namespace moonleaf::test
