@@ -179,14 +179,18 @@ class Bio : public Component {
     float curStucktimeCd = 0;
   };
 
-  // Bio.cpp: the frame, attacks and freezing.
+  // Bio.cpp: the frame.
   void UpdateMovement();
   void UpdateScale();
   void UpdateHeroAbilities();
   void CheckRangedWeaponEx();
+
+  // BioFreezing.cpp
   void CheckStuck();
   void DelayFrozen();
   void ShowDebuffNode(DebuffType buff, bool isShow) const;
+
+  // BioContact.cpp
   void Bump(Bio& hero);
 
   // BioSetUp.cpp
