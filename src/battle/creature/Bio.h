@@ -62,10 +62,11 @@ class Bio : public Component {
   // Health. Every hurt and heal comes through TransformHP.
   void TransformHP(Calc::HurtInfo info);
   void SetHP(float value, Bio* murderer, bool noAni);
-  // The end of a death.
+  // The end of a death, which comes once for each.
   void DeadedCallback();
-  // Whether its row names creatures that it splits into at its death.
-  bool HasDeathSplit() const;
+  // Whether its body stays for a death animation, whose end ends the death. Otherwise the body
+  // bursts, and the drops end it.
+  bool PlaysDeathAnimation() const;
   virtual void SetHPBar(float curHp, bool noAni);
 
   // Skills that act on this creature.
@@ -178,18 +179,24 @@ class Bio : public Component {
     float curStucktimeCd = 0;
   };
 
-  // Bio.cpp: the frame, attacks and freezing.
+  // Bio.cpp: the frame.
   void UpdateMovement();
   void UpdateScale();
   void UpdateHeroAbilities();
   void CheckRangedWeaponEx();
+
+  // BioFreezing.cpp
   void CheckStuck();
   void DelayFrozen();
   void ShowDebuffNode(DebuffType buff, bool isShow) const;
+
+  // BioContact.cpp
   void Bump(Bio& hero);
 
   // BioSetUp.cpp
   void OnCreate() override;
+  // Whether its row names creatures that it splits into at its death.
+  bool HasDeathSplit() const;
   void OnDestroy() override;
   void AdoptGroup(std::shared_ptr<AttrTypeGroup> group);
   void ApplyRow();

@@ -55,7 +55,7 @@ void BioAnimation::OnUpdate() {
 }
 
 void BioAnimation::ShowDeath() {
-  if (bio->bt == BioType::normal && !bio->HasDeathSplit()) {
+  if (!bio->PlaysDeathAnimation()) {
     SpineUtil::StopAllAni(spine->bone, 0);
   } else {
     PlayDeadAni(deadAniPlayOverCallback);

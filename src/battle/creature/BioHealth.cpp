@@ -120,10 +120,14 @@ void Bio::NoteDeath(Bio* killer) {
 void Bio::BeginDeath() {
   isDropDue_ = true;
   Globals::DelayAction(this, std::bind_front(&Bio::RunDropStep, this), kDropDelay);
-  const bool actsItOut =
-      bt != BioType::normal && ani->spine->IsHasAnimation(SpineAnimation::AniType::death);
-  if (!actsItOut && (!HasDeathSplit() || isFrog)) Burst();
+  if (!PlaysDeathAnimation()) Burst();
   if (Globals::gameScene) Globals::gameScene->loot.curPassDropCoin += drops_.killCoin;
+}
+
+// A frog bursts, whatever it stands in for.
+bool Bio::PlaysDeathAnimation() const {
+  const bool keepsBody = bt != BioType::normal || (HasDeathSplit() && !isFrog);
+  return keepsBody && ani->spine->IsHasAnimation(SpineAnimation::AniType::death);
 }
 
 void Bio::Burst() {
@@ -139,7 +143,7 @@ void Bio::Burst() {
 }
 
 void Bio::RunDropStep() {
-  if (ReleaseDrops() && bt == BioType::normal && !HasDeathSplit()) DeadedCallback();
+  if (ReleaseDrops() && !PlaysDeathAnimation()) DeadedCallback();
 }
 
 // False if that has been done already.

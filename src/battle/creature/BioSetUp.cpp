@@ -219,7 +219,7 @@ void Bio::InitShadow() {
   for (Signal<>* takeOff : {&fsm->onJump, &fsm->onFallingAll, &fsm->onFreedomAreaing}) {
     takeOff->Connect(*shadow, [shadow] { shadow->SetActive(false); });
   }
-  fsm->onLanded.Connect(*shadow, [shadow] { shadow->SetActive(true); });
+  fsm->onGround.Connect(*shadow, [shadow] { shadow->SetActive(true); });
 }
 
 void Bio::InitTipArrow(std::string_view name) {

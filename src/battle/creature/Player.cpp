@@ -79,7 +79,7 @@ void Player::InitHealthNumber() {
 void Player::HookMovement() {
   fsm->onJump.Connect(*this, [this] { PlayJumpSfx(); });
   fsm->onAirJump.Connect(*this, [this] { PlayAirJumpSfx(); });
-  fsm->onLanded.Connect(*this, [this] {
+  fsm->onGround.Connect(*this, [this] {
     if (!ani->isPlayJumpStartAni) PlayOnGroundSfx(false);
   });
   fsm->onWallStick.Connect(*this, [] { Globals::RandomPlay("brimo_climb"); });
@@ -115,10 +115,10 @@ void Player::EnterPortal(Collider& portal) {
   Globals::gameScene->portal.PlayADGotoNextPass();
 }
 
-// The controls force their jumps, which Fsm2d reports as plain ones even in the air.
+// The controls force their jumps, which Fsm2d reports as plain ones even in the air. Only the
+// first of them is heard.
 void Player::PlayJumpSfx() {
-  if (curJumpNum > 1) return PlayAirJumpSfx();
-  if (!CheckCanJumpUpOver()) return;
+  if (curJumpNum > 1 || !CheckCanJumpUpOver()) return;
   PlayFootEffect("qitiao");
   Globals::RandomPlay("brimo_jump");
 }

@@ -38,7 +38,7 @@ void Fsm2d::OnStep() {
   for (int* counter : Counters()) --*counter;
   UpdateProperties();
   float time = Time::kStep;
-  for (int i = 0; i < numOfIterations && time > 0; ++i) time = UpdateFsm(time);
+  for (int i = 0; i < numOfIterations && time > 0 && !_frozen; ++i) time = UpdateFsm(time);
   EscapeFromGround();
   UpdateLadderZone();
 }
@@ -103,9 +103,10 @@ void Fsm2d::SettleOnGround() {
   }
 }
 
-// Each test reads the state anew, because a hook may have changed it.
+// Each test reads the state anew, because a hook may have changed it. A hook may also have frozen
+// the creature, which keeps its state then until it thaws.
 void Fsm2d::ChangeState(State newState) {
-  if (newState == _state) return;
+  if (newState == _state || _frozen) return;
   if (IsSlipping()) onSlippingEnd();
   if (IsJumping()) onJumpEnd();
   if (IsDashing()) onDashEnd();

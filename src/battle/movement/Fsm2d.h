@@ -123,6 +123,7 @@ class Fsm2d final : public Component, public MovementTunables {
   void DisconnectFromPlatform() { _movingPlatform.platform = nullptr; }
 
   State state() const { return _state; }
+  // Does nothing while it is frozen.
   void ChangeState(State newState);
 
   // Freezing and thawing raise no hooks.

@@ -65,7 +65,7 @@ void PlayerController::Init(Bio& hero) {
   jumpButton = FindControl<JumpButton>("JumpButton");
   bio = hero;
   fsm_ = hero.fsm;
-  for (Signal<>* foothold : {&fsm_->onLanded, &fsm_->onWallStick, &fsm_->onWallSliding}) {
+  for (Signal<>* foothold : {&fsm_->onGround, &fsm_->onWallStick, &fsm_->onWallSliding}) {
     foothold->Connect(*this, [this] { LockJump(); });
   }
   curCheckEnemyCD = Calc::GetFinalFirstAttackInterval(hero);

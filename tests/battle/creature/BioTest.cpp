@@ -191,6 +191,67 @@ TEST_F(BioTest, SplitCreaturesAppearEvenAfterAVeryShortDeath) {
   EXPECT_EQ(scene.run.killBio.size(), 1);
 }
 
+// How each kind of death ends: the body bursts and the drops end it, or it stays for its death
+// animation. Either way the end comes once, and the killer is paid once.
+struct DeathCase {
+  const char* name;
+  BioType kind;
+  std::string split;
+  bool isFrog;
+  bool bursts;
+};
+
+void PrintTo(const DeathCase& death, std::ostream* out) { *out << death.name; }
+
+class DeathTest : public BioFixture, public testing::WithParamInterface<DeathCase> {};
+
+TEST_P(DeathTest, EndsOnceInTheWayOfItsKind) {
+  const DeathCase& death = GetParam();
+  BioSetting& row = NewRow(death.kind);
+  row.DeathSplit = death.split;
+  Monster* dying = &AddMonster({3, kStanding}, row);
+  if (death.isFrog) {
+    BioSetting& frogRow = NewRow();
+    frogRow.Id = BioId::kFrog;
+    Monster& frog = AddMonster(dying->GetPos(), frogRow);
+    frog.oldAttr = dying->attr;
+    dying->Owner().SetActive(false);
+    dying = &frog;
+  }
+  RunFrames(1);
+  hero.attr->KIllResponsePercent.SetVal(0.02f);
+  Hurt(hero, 100);
+  Hurt(*dying, 100, &hero);
+  RunSeconds(0.3);
+  EXPECT_EQ(dying->ani->spine->Owner().Active(), !death.bursts);
+  RunSeconds(2);
+  EXPECT_FALSE(dying->Owner().Active());
+  EXPECT_EQ(hero.attr->curHp, 410);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DeathTest,
+    testing::Values(DeathCase{"Walker", BioType::normal, "0", false, true},
+                    DeathCase{"Splitter", BioType::normal, "1^0", false, false},
+                    DeathCase{"Boss", BioType::boss, "0", false, false},
+                    DeathCase{"FrogOfASplitter", BioType::normal, "1^0", true, true},
+                    DeathCase{"FrogOfABoss", BioType::boss, "0", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BioTest, AFrogOfASplittingMonsterLeavesItsSplitBehind) {
+  constexpr int kPigBig = 14;
+  Monster& pig = *scene.room.AddBio(kPigBig, {3, kStanding});
+  RunFrames(1);
+  Monster& frog = *scene.room.AddBio(BioId::kFrog, pig.GetPos(), pig.attr);
+  pig.Owner().SetActive(false);
+  RunFrames(1);
+  Hurt(frog, 10000, &hero);
+  RunSeconds(1);
+  EXPECT_FALSE(frog.Owner().Active());
+  ASSERT_EQ(frog.subChildList.size(), 2);
+  for (const Ref<Bio>& child : frog.subChildList) EXPECT_TRUE(child->Owner().Active());
+}
+
 TEST_F(BioTest, ARevivedCreatureCanDieAgain) {
   Monster& boss = AddMonster({3, kStanding}, NewRow(BioType::boss));
   RunFrames(1);

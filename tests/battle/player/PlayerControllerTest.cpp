@@ -77,6 +77,15 @@ TEST_F(PlayerControllerTest, JumpsUpThroughAPlankAndDropsDownThroughIt) {
   }
 }
 
+// Its end locks the jump as a landing does: a press during it takes off, but holding on pushes no
+// higher, as it would otherwise.
+TEST_F(PlayerControllerTest, AKnockBackThatEndsOnTheGroundLocksTheJump) {
+  Bio::Dash(hero, hero, hero.GetPos() + kLeft, true, 200);
+  RunFrames(1);
+  ASSERT_TRUE(hero.fsm->IsDashing());
+  EXPECT_NEAR(Jump(1, 48), 1.17f, 0.05f);
+}
+
 TEST_F(PlayerControllerTest, StandsStillWhileTheControlsAreClosed) {
   scene.ultimate.isUlting = true;
   Hold(Key::Right, 20);
