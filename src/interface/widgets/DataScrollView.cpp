@@ -35,6 +35,7 @@ void DataScrollView::ShowList(int num) {
     if (!shown) continue;
     if (minIndex_ < 0) minIndex_ = i;
     maxIndex_ = i;
+    shown->SetActive(true);  // a cell that the last list kept may have been hidden by its render
     RenderEntry(*shown, i);
   }
 }

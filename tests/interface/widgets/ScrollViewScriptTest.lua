@@ -41,3 +41,17 @@ function tests.AGroupedListRendersCellsThenTitlesAndRefusesBadCounts()
   same(seen, { { "0", "0-0", 0, 0 }, { "0", "title", 0, -1 }, { "1", "title", 1, -1 } })
   raises("not a list of counts", list.ShowList, list, "1|x")
 end
+
+function tests.AKeptCellIsShownAgainWhateverItsLastRenderDid()
+  local list, hides = makeList("DataScrollView"), true
+  list:Init(function(cell)
+    if hides then cell:SetActive(false) end
+  end)
+  list:ShowList(2)
+  hides = false
+  for _, show in ipairs({ function() list:ShowList(2) end, function() list:UpdateList() end }) do
+    show()
+    local content = list.owner:Find("content")
+    same({ content:Find("0").active, content:Find("1").active }, { true, true })
+  end
+end
