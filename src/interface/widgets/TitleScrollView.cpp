@@ -60,7 +60,8 @@ void TitleScrollView::ShowList(std::string_view numStr) {
 }
 
 void TitleScrollView::OnClickExpand(int index) {
-  ExpandInfo& group = expandInfos_.at(index - 1);
+  CheckIndex("group", index, expandInfos_.size(), 1);
+  ExpandInfo& group = expandInfos_[index - 1];
   group.isExpand = !group.isExpand;
   LayOut();
   PresentAll(Render::NewCells);
@@ -68,9 +69,8 @@ void TitleScrollView::OnClickExpand(int index) {
 }
 
 void TitleScrollView::OnClickCell(SceneObject& clicked) {
-  const std::vector<int> place = Numbers(clicked.Name(), '-');
-  const int group = place.at(0);
-  Invoke(onClickCallBack, expandInfos_.at(group).button.Get(), &clicked, group, place.at(1));
+  const auto [group, index] = PlaceOf(clicked);
+  Invoke(onClickCallBack, expandInfos_[group].button.Get(), &clicked, group, index);
 }
 
 void TitleScrollView::DisposeAll() {
@@ -92,6 +92,23 @@ void TitleScrollView::SetUpTitles() {
       button->onClick.Connect(*this, [this, &title] { OnClickTitle(title); });
     }
   });
+}
+
+std::pair<int, int> TitleScrollView::PlaceOf(const SceneObject& cell) const {
+  const std::vector<std::string> names = Split(cell.Name(), '-');
+  const auto number = [&](size_t i) {
+    return names.size() == 2 ? ParseInt(names[i]) : std::nullopt;
+  };
+  const std::optional<int> group = number(0);
+  const std::optional<int> index = number(1);
+  const auto isIn = [](std::optional<int> i, size_t count) {
+    return i >= 0 && std::cmp_less(*i, count);
+  };
+  if (!isIn(group, expandInfos_.size()) || !isIn(index, expandInfos_[*group].cellInfos.size())) {
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is not a cell of {}", cell.Name(), Owner().Path()));
+  }
+  return {*group, *index};
 }
 
 void TitleScrollView::OnClickTitle(SceneObject& title) {

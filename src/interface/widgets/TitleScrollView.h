@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "interface/widgets/DataScrollView.h"
 
@@ -45,6 +46,8 @@ class TitleScrollView final : public DataScrollView {
   void ScrollRectListener() override { PresentAll(Render::NewCells); }
 
   void SetUpTitles();
+  // The group and the index of one of its cells, from the cell's name.
+  std::pair<int, int> PlaceOf(const SceneObject& cell) const;
   void OnClickTitle(SceneObject& title);
   void Fill(int group, int count);
   void LayOut();
