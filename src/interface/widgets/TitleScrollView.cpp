@@ -37,8 +37,8 @@ RectTransform* BackgroundOf(const SceneObject& title) {
 void TitleScrollView::Init(GroupCallback render, GroupCallback onClick,
                            TitleCallback onTitleClick) {
   DataScrollView::Init({});
-  renderCallback = std::move(render);
-  onClickCallBack = std::move(onClick);
+  groupRenderCallback = std::move(render);
+  groupClickCallback = std::move(onClick);
   onTitleClickCallBack = std::move(onTitleClick);
   if (!titleButton) titleButton = Content().Owner().Find("Button");
   if (titleButton && !std::exchange(titlesAreSetUp_, true)) SetUpTitles();
@@ -70,13 +70,13 @@ void TitleScrollView::OnClickExpand(int index) {
 
 void TitleScrollView::OnClickCell(SceneObject& clicked) {
   const auto [group, index] = PlaceOf(clicked);
-  Invoke(onClickCallBack, expandInfos_[group].button.Get(), &clicked, group, index);
+  Invoke(groupClickCallback, expandInfos_[group].button.Get(), &clicked, group, index);
 }
 
 void TitleScrollView::DisposeAll() {
   DataScrollView::DisposeAll();
-  renderCallback = nullptr;
-  onClickCallBack = nullptr;
+  groupRenderCallback = nullptr;
+  groupClickCallback = nullptr;
   onTitleClickCallBack = nullptr;
 }
 
@@ -177,14 +177,14 @@ void TitleScrollView::PresentGroup(int group, Render which) {
     SceneObject* shown = Present(info.cellInfos[i], which);
     if (!shown) continue;
     shown->SetName(fmt::format("{}-{}", group, i));
-    Guarded([&] { Invoke(renderCallback, info.button.Get(), shown, group, i); });
+    Guarded([&] { Invoke(groupRenderCallback, info.button.Get(), shown, group, i); });
   }
 }
 
 void TitleScrollView::RenderTitle(int group) const {
   SceneObject* title =
       group < std::ssize(expandInfos_) ? expandInfos_[group].button.Get() : nullptr;
-  if (title) Guarded([&] { Invoke(renderCallback, title, nullptr, group, -1); });
+  if (title) Guarded([&] { Invoke(groupRenderCallback, title, nullptr, group, -1); });
 }
 
 }  // namespace moonleaf

@@ -22,8 +22,9 @@ class TitleScrollView final : public DataScrollView {
   bool isExpand = true;          // how the groups of a new list start
   Vec2 titleSpace;
   bool isHideZeroCellTitle = false;
-  GroupCallback renderCallback;
-  GroupCallback onClickCallBack;
+  // Scripts know these two by the names of the plain list's callbacks, which stay unused here.
+  GroupCallback groupRenderCallback;
+  GroupCallback groupClickCallback;
   TitleCallback onTitleClickCallBack;
 
   void Init(GroupCallback render, GroupCallback onClick = {}, TitleCallback onTitleClick = {});
