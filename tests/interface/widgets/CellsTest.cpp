@@ -40,6 +40,9 @@ TEST(CellsTest, OneItemCellShowsEquipmentItemsAndSkillsInTurn) {
     EXPECT_EQ(cell.bg->Owner().Active(), expected.hasBoard);
     EXPECT_EQ(cell.Owner().Find("lightAni3")->Active(), expected.hasGlow);
   }
+  cell.Init(1001, 1, 0);
+  cell.InitEquipMax(100104);
+  EXPECT_TRUE(cell.bg->Owner().Active());
   cell.ShowName(100102, "123456");
   EXPECT_EQ(Visible(cell.propName), "<color=#3f9e5c>" + I18N::Get("item_name_100102") + "</color>");
 }
