@@ -1,6 +1,6 @@
 -- The title screen, the shop and the bag, worked by clicks.
 local menus = require("lib.menus")
-menus.setUpAccount({ chapters = { 10, 4 }, items = { [100101] = 1, [102] = 200, [10001] = 7 } })
+menus.setUpAccount({ chapters = { 10, 4 }, items = { [100101] = 1, [102] = 200, [10001] = 12345 } })
 menus.awaitMenu()
 
 for _, case in ipairs({
@@ -48,6 +48,7 @@ assert(menus.textOf("ResourceBar/Coin/Text") == "200")
 
 -- The crossbow is put on, and an item explains itself.
 menus.open("Main/equipment", "Equipment")
+assert(menus.textOf("bag/3-0/item/text") == "X12K")
 menus.open("bag/1-0/item", "EquipInfo")
 drive.click("EquipInfo/wear")
 assert(menus.account().weapon == 100201)

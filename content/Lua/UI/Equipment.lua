@@ -29,7 +29,7 @@ local function renderCell(cell, id)
   local item, count = cell:Find("item"):GetComponent("PropItem"), Account.count(id)
   item:Init(id, EquipmentSettings.Get(id) and 0 or count)
   item:SwitchWear(id == Account.data.weapon)
-  item.text.text = "X" .. count
+  item:ShowCount(count)
   item:SwitchText(count > 1 or not item.isEquip)
 end
 

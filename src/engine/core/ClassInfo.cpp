@@ -67,16 +67,17 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
   return own || !base_ ? own : base_->FindMethod(name);
 }
 
-// Those that take exactly so many arguments come first.
+// Those that take exactly so many arguments come first. As in C++, the methods of a name that a
+// class describes hide those of its bases.
 std::vector<const MethodInfo*> ClassInfo::Overloads(std::string_view name, bool hasSelf,
                                                     std::size_t argCount) const {
+  const ClassInfo* info = this;
+  while (!FindIn(info->methods_, name, &MethodInfo::name) && info->base_) info = info->base_;
   std::vector<const MethodInfo*> overloads;
-  for (const ClassInfo* info = this; info; info = info->base_) {
-    for (const MethodInfo& method : info->methods_) {
-      const bool fits =
-          (hasSelf || method.isStatic) && (method.takesRest || argCount <= method.arity);
-      if (method.name == name && fits) overloads.push_back(&method);
-    }
+  for (const MethodInfo& method : info->methods_) {
+    const bool fits =
+        (hasSelf || method.isStatic) && (method.takesRest || argCount <= method.arity);
+    if (method.name == name && fits) overloads.push_back(&method);
   }
   std::ranges::stable_partition(overloads, [=](auto* method) { return method->arity == argCount; });
   return overloads;

@@ -8,9 +8,9 @@
 //                          .Method("Slam", [](Door& door) { door.Close(0); })
 //                          .Static("Count", &Door::Count);
 //
-// Methods of one name are overloads. A trailing std::optional, pointer, bool or callback may be
-// left out by the caller. Names must be literals, and lambdas capture nothing. Describing a class
-// again under the same name adds to it.
+// Methods of one name are overloads, and hide the base's methods of that name. A trailing
+// std::optional, pointer, bool or callback may be left out by the caller. Names must be literals,
+// and lambdas capture nothing. Describing a class again under the same name adds to it.
 #pragma once
 
 #include <initializer_list>

@@ -20,15 +20,24 @@ void LogFailure(bool ok, const std::string& text) {
   if (!ok) EngineLog::Info(text);
 }
 
+// The scripts may have removed it; a request without one fails like any other.
+Http* Client(const std::string& path) {
+  if (!Http::Instance) LogFailure(false, "There is no HTTP client to send " + path);
+  return Http::Instance.get();
+}
+
 void Get(const std::string& path) {
-  if (!HttpLogger::url.empty()) Http::Instance->Get(HttpLogger::url + path, LogFailure);
+  if (HttpLogger::url.empty()) return;
+  if (Http* client = Client(path)) client->Get(HttpLogger::url + path, LogFailure);
 }
 
 // Every body begins with the user.
 void Post(const char* path, ValueMap body) {
   if (HttpLogger::url.empty()) return;
+  Http* client = Client(path);
+  if (!client) return;
   body.insert(body.begin(), {"user_id", Globals::baseInfo->userid});
-  Http::Instance->Post(HttpLogger::url + path, ToJson(Value(std::move(body))), LogFailure);
+  client->Post(HttpLogger::url + path, ToJson(Value(std::move(body))), LogFailure);
 }
 
 ValueEntry Stamp() { return {"time", StringUtil::GetUnixTime()}; }

@@ -1,7 +1,10 @@
 // A render callback may show another list, so loops read the number of entries anew each time.
 #include "interface/widgets/DataScrollView.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "framework/log/Log.h"
@@ -35,6 +38,7 @@ void DataScrollView::ShowList(int num) {
     if (!shown) continue;
     if (minIndex_ < 0) minIndex_ = i;
     maxIndex_ = i;
+    shown->SetActive(true);  // a cell that the last list kept may have been hidden by its render
     RenderEntry(*shown, i);
   }
 }
@@ -44,7 +48,8 @@ void DataScrollView::UpdateList() {
 }
 
 void DataScrollView::UpdateCell(int index) {
-  const CellInfo& entry = cellInfos_.at(index);
+  CheckIndex("entry", index, cellInfos_.size(), 0);
+  const CellInfo& entry = cellInfos_[index];
   if (entry.obj && !IsOutRange(entry.pos)) RenderEntry(*entry.obj, index);
 }
 
@@ -63,6 +68,12 @@ void DataScrollView::OnClickCell(SceneObject& clicked) {
 void DataScrollView::DisposeAll() {
   renderCallback = nullptr;
   onClickCallBack = nullptr;
+}
+
+void DataScrollView::CheckIndex(std::string_view what, int index, size_t count, int first) {
+  if (index >= first && std::cmp_less(index - first, count)) return;
+  throw std::out_of_range(
+      fmt::format("{} {} is not in a list of {}, counted from {}", what, index, count, first));
 }
 
 Vec2 DataScrollView::GridPosition(int index) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
@@ -67,6 +68,8 @@ class DataScrollView : public Component, public DragHandler {
   // Of the whole lines that so many cells take.
   float LengthOf(int cells) const;
   RectTransform& Content() const { return *content_; }
+  // Throws unless a script's index, which counts from `first`, is one of `count` entries.
+  static void CheckIndex(std::string_view what, int index, size_t count, int first);
 
   // Gives an entry in view a cell at its position, and takes it from any other. Returns the cell if
   // it is due to be rendered.

@@ -1,5 +1,7 @@
 #include "interface/widgets/MenuCells.h"
 
+#include <stdexcept>
+
 #include "battle/combat/Attributes.h"
 #include "battle/combat/NoodlesBook.h"
 #include "battle/globals/Globals.h"
@@ -17,8 +19,9 @@ namespace moonleaf {
 void NoodlesBookItem::InitByNoodles() {
   const Ref<GameScene> battle = Globals::gameScene;
   if (!battle) return;
-  const GameLevelsSetting& room = *battle->room.curGameLevelConfig;
-  battle->characters.curNoodlesBook = std::make_shared<NoodlesBook>(room.Id, room.ReelEvent);
+  const GameLevelsSetting* room = battle->room.curGameLevelConfig;
+  if (!room) throw std::logic_error("The dish is of a room, and no room is set up yet");
+  battle->characters.curNoodlesBook = std::make_shared<NoodlesBook>(room->Id, room->ReelEvent);
   Init(*battle->characters.curNoodlesBook);
 }
 

@@ -39,10 +39,6 @@ std::string TypeIconOf(const std::string& folder, const EquipmentSetting& row) {
   return PathOf(folder + "/typeIco", Format("icon_equipment_small_0{0}", row.Location));
 }
 
-void SetPicture(Ref<Image> image, const std::string& folder, std::string_view name) {
-  if (image && !IsNone(name)) Globals::SetSprite(image.Get(), PathOf(folder, name));
-}
-
 Image* ImageOn(Ref<SceneObject> object) { return object ? object->Get<Image>() : nullptr; }
 
 void WarnUnknown(int id) { Log::Warning("Not Found prop by id {0}", id); }
@@ -89,7 +85,20 @@ std::vector<Picture> PicturesOf(const PropsSetting& row) {
   return pictures;
 }
 
-// Most parts hide without a picture.
+// Those of a piece of equipment on its large board.
+std::vector<Picture> LargePicturesOf(const PropsSetting& row) {
+  const std::string folder = kEquipFolder;
+  std::vector<Picture> pictures = {{Part::Icon, PathOf(folder + "/ico", row.Icon)}};
+  const EquipmentSetting* equipment = EquipmentSettings::Get(row.Id);
+  if (!equipment) return pictures;
+  pictures.push_back({Part::TypeIcon, TypeIconOf(folder, *equipment)});
+  if (const QualityColorSetting* quality = QualityColorSettings::Get(equipment->Quality)) {
+    pictures.push_back({Part::Board, PathOf(folder + "/maxBoard", quality->BigIcon)});
+  }
+  return pictures;
+}
+
+// Most parts show exactly when they have a picture; a list's cell may have shown another item.
 void Show(PropItem& cell, Part part, const std::string& path) {
   const auto show = [&](Ref<Image> image, bool hidesWithout) {
     if (hidesWithout) SetActive(image, !path.empty());
@@ -117,6 +126,10 @@ void Show(PropItem& cell, Part part, const std::string& path) {
     case Part::MaskBottom:
       return show(ImageOn(cell.maskBottom), false);
   }
+}
+
+void ShowAll(PropItem& cell, const std::vector<Picture>& pictures) {
+  for (const Picture& picture : pictures) Show(cell, picture.part, picture.path);
 }
 
 }  // namespace
@@ -168,7 +181,7 @@ void PropItem::InitSkill(const NinjutsuSetting& row, int num) {
 void PropItem::InitProp(const PropsSetting& row, int num, int upNum) {
   isBlueprint_ = row.Type == ItemType::kBlueprint;
   isEquip = row.Type == ItemType::kEquipment;
-  for (const Picture& picture : PicturesOf(row)) Show(*this, picture.part, picture.path);
+  ShowAll(*this, PicturesOf(row));
   FitIcon(isEquip ? 0.5f : 1);
 
   ShowCount(num);
@@ -201,15 +214,10 @@ void PropItem::HideQuality() {
 void PropItem::InitEquipMax(int propID) {
   const PropsSetting* row = PropsSettings::Get(propID);
   if (!row) return WarnUnknown(propID);
-  const std::string folder = kEquipFolder;
-  SetPicture(ico, folder + "/ico", row->Icon);
   SetActive(typeIco, true);
-  const EquipmentSetting* equipment = EquipmentSettings::Get(propID);
-  if (!equipment) return;
-  Show(*this, Part::TypeIcon, TypeIconOf(folder, *equipment));
-  ShowQuality(*equipment, true);
-  if (const QualityColorSetting* quality = QualityColorSettings::Get(equipment->Quality)) {
-    SetPicture(bg, folder + "/maxBoard", quality->BigIcon);
+  ShowAll(*this, LargePicturesOf(*row));
+  if (const EquipmentSetting* equipment = EquipmentSettings::Get(propID)) {
+    ShowQuality(*equipment, true);
   }
 }
 

@@ -10,12 +10,6 @@ using enum DataScrollView::Direction;
 const DescribeEnum<DataScrollView::Direction> kDirection("Direction", {{"Horizontal", Horizontal},
                                                                        {"Vertical", Vertical}});
 
-// Without it, a call with two arguments would reach the base list's Init.
-void InitWithTwo(TitleScrollView& list, TitleScrollView::GroupCallback render,
-                 TitleScrollView::GroupCallback onClick) {
-  list.Init(std::move(render), std::move(onClick));
-}
-
 const auto kDataScrollView =
     Describe<DataScrollView, Component>("DataScrollView")
         .Field("dir", &DataScrollView::dir)
@@ -57,11 +51,10 @@ const auto kTitleScrollView =
         .Field("isExpand", &TitleScrollView::isExpand)
         .Field("titleSpace", &TitleScrollView::titleSpace)
         .Field("isHideZeroCellTitle", &TitleScrollView::isHideZeroCellTitle)
-        .Property("renderCallback", &TitleScrollView::renderCallback)
-        .Property("onClickCallBack", &TitleScrollView::onClickCallBack)
+        .Property("renderCallback", &TitleScrollView::groupRenderCallback)
+        .Property("onClickCallBack", &TitleScrollView::groupClickCallback)
         .Property("onTitleClickCallBack", &TitleScrollView::onTitleClickCallBack)
         .Method("Init", &TitleScrollView::Init)
-        .Method("Init", InitWithTwo)
         .Method("ShowList", &TitleScrollView::ShowList)
         .Method("OnClickExpand", &TitleScrollView::OnClickExpand);
 

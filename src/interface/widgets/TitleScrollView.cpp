@@ -37,8 +37,8 @@ RectTransform* BackgroundOf(const SceneObject& title) {
 void TitleScrollView::Init(GroupCallback render, GroupCallback onClick,
                            TitleCallback onTitleClick) {
   DataScrollView::Init({});
-  renderCallback = std::move(render);
-  onClickCallBack = std::move(onClick);
+  groupRenderCallback = std::move(render);
+  groupClickCallback = std::move(onClick);
   onTitleClickCallBack = std::move(onTitleClick);
   if (!titleButton) titleButton = Content().Owner().Find("Button");
   if (titleButton && !std::exchange(titlesAreSetUp_, true)) SetUpTitles();
@@ -60,7 +60,8 @@ void TitleScrollView::ShowList(std::string_view numStr) {
 }
 
 void TitleScrollView::OnClickExpand(int index) {
-  ExpandInfo& group = expandInfos_.at(index - 1);
+  CheckIndex("group", index, expandInfos_.size(), 1);
+  ExpandInfo& group = expandInfos_[index - 1];
   group.isExpand = !group.isExpand;
   LayOut();
   PresentAll(Render::NewCells);
@@ -68,15 +69,14 @@ void TitleScrollView::OnClickExpand(int index) {
 }
 
 void TitleScrollView::OnClickCell(SceneObject& clicked) {
-  const std::vector<int> place = Numbers(clicked.Name(), '-');
-  const int group = place.at(0);
-  Invoke(onClickCallBack, expandInfos_.at(group).button.Get(), &clicked, group, place.at(1));
+  const auto [group, index] = PlaceOf(clicked);
+  Invoke(groupClickCallback, expandInfos_[group].button.Get(), &clicked, group, index);
 }
 
 void TitleScrollView::DisposeAll() {
   DataScrollView::DisposeAll();
-  renderCallback = nullptr;
-  onClickCallBack = nullptr;
+  groupRenderCallback = nullptr;
+  groupClickCallback = nullptr;
   onTitleClickCallBack = nullptr;
 }
 
@@ -92,6 +92,23 @@ void TitleScrollView::SetUpTitles() {
       button->onClick.Connect(*this, [this, &title] { OnClickTitle(title); });
     }
   });
+}
+
+std::pair<int, int> TitleScrollView::PlaceOf(const SceneObject& cell) const {
+  const std::vector<std::string> names = Split(cell.Name(), '-');
+  const auto number = [&](size_t i) {
+    return names.size() == 2 ? ParseInt(names[i]) : std::nullopt;
+  };
+  const std::optional<int> group = number(0);
+  const std::optional<int> index = number(1);
+  const auto isIn = [](std::optional<int> i, size_t count) {
+    return i >= 0 && std::cmp_less(*i, count);
+  };
+  if (!isIn(group, expandInfos_.size()) || !isIn(index, expandInfos_[*group].cellInfos.size())) {
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is not a cell of {}", cell.Name(), Owner().Path()));
+  }
+  return {*group, *index};
 }
 
 void TitleScrollView::OnClickTitle(SceneObject& title) {
@@ -160,14 +177,14 @@ void TitleScrollView::PresentGroup(int group, Render which) {
     SceneObject* shown = Present(info.cellInfos[i], which);
     if (!shown) continue;
     shown->SetName(fmt::format("{}-{}", group, i));
-    Guarded([&] { Invoke(renderCallback, info.button.Get(), shown, group, i); });
+    Guarded([&] { Invoke(groupRenderCallback, info.button.Get(), shown, group, i); });
   }
 }
 
 void TitleScrollView::RenderTitle(int group) const {
   SceneObject* title =
       group < std::ssize(expandInfos_) ? expandInfos_[group].button.Get() : nullptr;
-  if (title) Guarded([&] { Invoke(renderCallback, title, nullptr, group, -1); });
+  if (title) Guarded([&] { Invoke(groupRenderCallback, title, nullptr, group, -1); });
 }
 
 }  // namespace moonleaf

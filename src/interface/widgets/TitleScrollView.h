@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "interface/widgets/DataScrollView.h"
 
@@ -21,8 +22,9 @@ class TitleScrollView final : public DataScrollView {
   bool isExpand = true;          // how the groups of a new list start
   Vec2 titleSpace;
   bool isHideZeroCellTitle = false;
-  GroupCallback renderCallback;
-  GroupCallback onClickCallBack;
+  // Scripts know these two by the names of the plain list's callbacks, which stay unused here.
+  GroupCallback groupRenderCallback;
+  GroupCallback groupClickCallback;
   TitleCallback onTitleClickCallBack;
 
   void Init(GroupCallback render, GroupCallback onClick = {}, TitleCallback onTitleClick = {});
@@ -45,6 +47,8 @@ class TitleScrollView final : public DataScrollView {
   void ScrollRectListener() override { PresentAll(Render::NewCells); }
 
   void SetUpTitles();
+  // The group and the index of one of its cells, from the cell's name.
+  std::pair<int, int> PlaceOf(const SceneObject& cell) const;
   void OnClickTitle(SceneObject& title);
   void Fill(int group, int count);
   void LayOut();

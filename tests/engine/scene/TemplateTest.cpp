@@ -52,6 +52,14 @@ const auto kGadget =
         .Static("Apply",
                 [](std::function<int(int)> f, std::optional<int> x) { return f(x.value_or(20)); });
 
+// Its Add hides both of Gadget's.
+struct BigGadget final : Gadget {};
+const auto kBigGadget =
+    Describe<BigGadget, Gadget>("BigGadget")
+        .Method("Add", [](BigGadget& gadget, int amount, std::optional<int> times) {
+          gadget.Add(amount * times.value_or(10));
+        });
+
 Template Read(std::string_view json) {
   const auto findSource = [](const std::string& path) {
     if (path == "loop") return ParseJson(R"({"extends": "loop"})");
@@ -134,6 +142,12 @@ TEST(Descriptions, CallsPickAnOverloadAndRefuseBadArguments) {
   EXPECT_THAT([&] { type.Call("Add", self, ToValues(gadget.Owner())); },
               ThrowsMessage<ValueError>(HasSubstr("Gadget.Add: argument 1: expected")));
   EXPECT_THROW(type.Call("Add", nullptr, ToValues(1)), ValueError);
+
+  BigGadget& big = gadget.Owner().Add<BigGadget>();
+  big.Class().Call("Add", static_cast<Described*>(&big), ToValues(2));
+  EXPECT_EQ(big.count, 20);
+  EXPECT_THROW(big.Class().Call("Add", static_cast<Described*>(&big), ToValues(gadget)),
+               ValueError);
 }
 
 }  // namespace

@@ -102,5 +102,15 @@ TEST_F(Statistics, AnErrorCarriesTheEndOfTheLogAndAFailedReportStartsNoOther) {
   EXPECT_THAT(Take(1), ElementsAre("GET /statistics/logincount/2/60 "));
 }
 
+TEST_F(Statistics, WithoutAClientNothingIsSentAndNothingBreaks) {
+  game_.Lua("kept = Http.Instance; Http.Instance = nil");
+  game_.Lua("HttpLogger.LoginTimes(2); HttpLogger.Checkpoint(99, 1)");
+  test::ExpectError("broken");
+  EngineLog::Error("broken");
+  EXPECT_EQ(test::CountLogged("no HTTP client to send /"), 3);
+  game_.Lua("Http.Instance = kept; HttpLogger.LoginTimes(2)");
+  EXPECT_THAT(Take(1), ElementsAre("GET /statistics/logincount/2/60 "));
+}
+
 }  // namespace
 }  // namespace moonleaf

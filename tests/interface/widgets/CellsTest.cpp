@@ -8,6 +8,7 @@
 #include "interface/widgets/MenuCells.h"
 #include "interface/widgets/PropItem.h"
 #include "interface/widgets/TabGroup.h"
+#include "support/Battle.h"
 #include "support/HeadlessGame.h"
 #include "support/Interface.h"
 
@@ -39,6 +40,9 @@ TEST(CellsTest, OneItemCellShowsEquipmentItemsAndSkillsInTurn) {
     EXPECT_EQ(cell.bg->Owner().Active(), expected.hasBoard);
     EXPECT_EQ(cell.Owner().Find("lightAni3")->Active(), expected.hasGlow);
   }
+  cell.Init(1001, 1, 0);
+  cell.InitEquipMax(100104);
+  EXPECT_TRUE(cell.bg->Owner().Active());
   cell.ShowName(100102, "123456");
   EXPECT_EQ(Visible(cell.propName), "<color=#3f9e5c>" + I18N::Get("item_name_100102") + "</color>");
 }
@@ -53,6 +57,15 @@ TEST(CellsTest, ADishShowsItsBonusAndItsIcon) {
   EXPECT_EQ(dish.dsc->GetText(), I18N::Get("attr_201") + " + 5\n");
   EXPECT_TRUE(dish.Attack->Active());
   EXPECT_FALSE(dish.Hp->Active());
+}
+
+TEST(CellsTest, ADishIsRolledOnlyInARoomThatIsSetUp) {
+  const Battle battle({{-5, 0}, {5, 5}});
+  MakeCanvas(R"("dish": {"components": {"Text": {}, "NoodlesBookItem": {"dsc": "."}}})");
+  HeadlessGame::Lua(R"(
+    local dish = World.Find("dish"):GetComponent("NoodlesBookItem")
+    local ok, message = pcall(dish.InitByNoodles, dish)
+    assert(not ok and message:find("no room is set up", 1, true), message))");
 }
 
 TEST(CellsTest, ATabShowsItsPageAlone) {

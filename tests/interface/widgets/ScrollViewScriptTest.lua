@@ -41,3 +41,34 @@ function tests.AGroupedListRendersCellsThenTitlesAndRefusesBadCounts()
   same(seen, { { "0", "0-0", 0, 0 }, { "0", "title", 0, -1 }, { "1", "title", 1, -1 } })
   raises("not a list of counts", list.ShowList, list, "1|x")
 end
+
+function tests.AKeptCellIsShownAgainWhateverItsLastRenderDid()
+  local list, hides = makeList("DataScrollView"), true
+  list:Init(function(cell)
+    if hides then cell:SetActive(false) end
+  end)
+  list:ShowList(2)
+  hides = false
+  for _, show in ipairs({ function() list:ShowList(2) end, function() list:UpdateList() end }) do
+    show()
+    local content = list.owner:Find("content")
+    same({ content:Find("0").active, content:Find("1").active }, { true, true })
+  end
+end
+
+function tests.ABadIndexIsNamedWithTheRangeOfTheList()
+  local list = makeList("DataScrollView")
+  list:Init(function() end)
+  list:ShowList(3)
+  raises("entry 3 is not in a list of 3, counted from 0", list.UpdateCell, list, 3)
+  raises("entry -1 is not in a list of 3, counted from 0", list.UpdateCell, list, -1)
+
+  local groups = makeList("TitleScrollView")
+  groups:Init(function() end)
+  groups:ShowList("1|2")
+  raises("group 0 is not in a list of 2, counted from 1", groups.OnClickExpand, groups, 0)
+  raises("group 3 is not in a list of 2, counted from 1", groups.OnClickExpand, groups, 3)
+  for _, name in ipairs({ "2-0", "0-1", "1", "a-b" }) do
+    raises("is not a cell of", groups.OnClickCell, groups, SceneObject.Create(name))
+  end
+end
