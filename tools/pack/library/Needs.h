@@ -108,6 +108,11 @@ constexpr std::string_view kHeroName = "Player";  // the row of Bio that the men
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio
+constexpr std::string_view kMeleeAtkType = "0";    // of Bio: it fires no ranged weapon
+
+// A charge plays its wind-up, its loop and its finish by name.
+constexpr std::string_view kChargeType = "ThreeStageAtk";
+constexpr size_t kChargeStages = 3;
 
 // Objects that the code finds by name below a template's object. Each name of a path is any
 // descendant of the one before.
