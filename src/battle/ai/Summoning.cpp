@@ -59,9 +59,9 @@ Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
 }
 
 // It may be stopped before its turn has come, and one left hidden would keep the room from
-// clearing.
+// clearing. One that the clearing has killed stays out of sight.
 void Land(Bio& minion) {
-  minion.Owner().SetActive(true);
+  if (!minion.isDead) minion.Owner().SetActive(true);
   SpineUtil::PlayAni(minion.ani->spine->bone, kLandingAni, [ani = minion.ani] {
     if (ani) ani->SetEnabled(true);
   });
@@ -82,7 +82,8 @@ void WatchThrow(Bio& minion, Tween flight) {
       flight.Kill();
       minion.isDead = true;
       minion.DeadedCallback();
-    } else if (IsAboutToStrike(minion, std::exchange(*lastPlace, minion.GetPos()))) {
+    }
+    if (IsAboutToStrike(minion, std::exchange(*lastPlace, minion.GetPos()))) {
       flight.Kill();
       Land(minion);
     }

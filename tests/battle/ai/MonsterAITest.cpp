@@ -3,8 +3,11 @@
 #include "MonsterRoom.h"
 #include "battle/ai/AttackChoice.h"
 #include "battle/ai/TestAI.h"
+#include "battle/creature/BioAnimation.h"
+#include "battle/creature/SpineAnimation.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/physics/Physics.h"
 
 namespace moonleaf::test {
@@ -12,7 +15,13 @@ namespace {
 
 using testing::ElementsAre;
 
-using MonsterAITest = MonsterRoom;
+class MonsterAITest : public MonsterRoom {
+ protected:
+  static std::string_view Playing(const Bio& bio) {
+    const TrackEntry* current = bio.ani->spine->bone->Current(SpineAnimation::kBodyTrack);
+    return current ? current->Name() : "";
+  }
+};
 
 TEST_F(MonsterAITest, WeaponsTakeTurnsOrAreDrawnByGroup) {
   AttackChoice turns("0");
@@ -128,6 +137,26 @@ TEST_F(MonsterAITest, SummonsThatAreStoppedAtOnceStillAppear) {
   ASSERT_TRUE(RunUntil([&] { return Living().size() == 3; }));
   RunSeconds(2);
   for (const Ref<Monster> monster : Living()) EXPECT_TRUE(monster->Owner().Active());
+}
+
+// The clearing kills a thrown creature, but what it strikes in that update still stops it there.
+TEST_F(MonsterAITest, AThrowThatTheClearingEndsStillStrikes) {
+  AddSturdyHero({-3, kStanding});
+  Spawn("fox_priest", {3, kStanding});
+  Ref<Monster> cub;
+  const auto aCubFlies = [&] {
+    for (const Ref<Monster>& monster : Living()) {
+      if (monster->Owner().Active() && Playing(*monster) == "attack2_2") cub = monster;
+    }
+    return bool{cub};
+  };
+  ASSERT_TRUE(RunUntil(aCubFlies));
+  AddBlock(Bounds{cub->GetPos(), cub->GetPos()}.Grown(0.1f));
+  scene.room.isPassClear = true;
+  RunFrames(1);
+  EXPECT_TRUE(cub->isDead);
+  EXPECT_EQ(Playing(*cub), "attack2_3");
+  EXPECT_FALSE(cub->Owner().Active());
 }
 
 TEST_F(MonsterAITest, TheFlightTestFloatsAndKeepsTheRoomOpen) {
