@@ -74,6 +74,21 @@ TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
   EXPECT_GT(highest, 4.2f);
 }
 
+// Only a timer that has run past its end calls a drifting flyer in, not one that has come to 0:
+// frames of one physics step each bring a first wait of two steps to exactly 0.
+TEST_F(MonsterAITest, AFlyerDriftsOnWhileItsTimerStandsAtZero) {
+  AddSturdyHero({-3, kStanding});
+  Monster& bat = Spawn("bat", {-1.5f, 1});
+  BioSetting& row = NewRow();
+  row = *bat.config;
+  row.FirstFlash = "0.04|0.04";
+  bat.config = &row;
+  for (int step = 0; step < 25; ++step) {
+    RunSteps(1);
+    ASSERT_FALSE(bat.isAiming || bat.isAtking) << "step " << step;
+  }
+}
+
 TEST_F(MonsterAITest, TeleportersComeCloserAndReappearInTheOpen) {
   struct Case {
     const char* name;
