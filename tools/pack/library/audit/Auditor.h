@@ -55,6 +55,8 @@ class Auditor {
   std::optional<Names> AnimationsOf(const std::string& skeleton) const;
   void CheckAnimations();
   void CheckCreatures(const AnimationsOfSkeleton& animations);
+  void CheckSummons(const std::string& path, bool flies, const Value& creature,
+                    const AnimationsOfSkeleton& animations);
 
   void CheckTexts();
   void CollectTextsOfTemplates();
