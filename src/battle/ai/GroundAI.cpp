@@ -28,7 +28,7 @@ void GroundAI::Init(Bio& creature) {
   const std::vector<float> jumps = TableText::Floats(creature.config->JumpFrequency, '|');
   if (jumps.size() >= 2) {
     JumpFrequency = TableText::Range{jumps[0], jumps[1]};
-    curJumpCD = Draw(*JumpFrequency);
+    curJumpCD = Random::Game().Range(*JumpFrequency);
   }
   if (isWall) OpenRoomToFlight(Fsm());
   // In the air a crawler would think itself past a corner, and press into the floor for ever.
@@ -108,7 +108,7 @@ bool GroundAI::Move() {
 void GroundAI::JumpWhenDue() {
   curJumpCD -= Time::Delta();
   if (curJumpCD > 0 || bio->isAtking) return;
-  curJumpCD = Draw(*JumpFrequency);
+  curJumpCD = Random::Game().Range(*JumpFrequency);
   if (isWall) LeaveWall(true);
   Fsm().Jump();
 }

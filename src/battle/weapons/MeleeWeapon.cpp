@@ -1,7 +1,5 @@
 #include "battle/weapons/MeleeWeapon.h"
 
-#include <array>
-
 #include "battle/combat/Ids.h"
 #include "battle/creature/Bio.h"
 #include "battle/creature/BioAnimation.h"
@@ -22,15 +20,11 @@ namespace moonleaf {
 namespace {
 
 constexpr float kWindUpSeconds = 0.4f;  // of a rush and of a charge
-constexpr int kMostHits = 50;
-
 enum Stage { kWindUp, kCharge, kFinish };
 
 bool MeetsWall(const Sweep& sweep) {
-  return static_cast<bool>(Physics::CastThroughPlatforms(sweep, Globals::gameScene->room.sel));
+  return static_cast<bool>(Physics::CastThroughPlatforms(sweep, CurRoom().sel));
 }
-
-LayerMask Creatures() { return Globals::gameScene->room.bioLayer; }
 
 Action Switch(Ref<SceneObject> object, bool active) {
   return [=] {
@@ -94,11 +88,10 @@ Task MeleeWeapon::Normal() {
       0, [this] { Finish(); }, 1);
   co_await Seconds(skillBallTime);
 
-  std::array<Ref<Collider>, kMostHits> buffer;
   const Shape area = Shape::Circle(atkCollider->GetBounds().Center(), atkCollider->Radius());
-  for (const Ref<Collider>& collider : Physics::OverlapAll(area, Creatures(), buffer)) {
-    if (Bio* victim = VictimAt(collider)) Hurt(*victim);
-  }
+  ForEachCreatureIn(area, kMostMeleeHits, [this](Bio& victim) {
+    if (IsVictim(victim)) Hurt(victim);
+  });
 }
 
 // With the aim point on the creature itself, the rush stays on the spot.
@@ -202,20 +195,17 @@ Task MeleeWeapon::Land(Vec2 begin) {
 // Hurts the first of the hero's side in the column below `center`.
 bool MeleeWeapon::TryHurt(Vec2 center) const {
   constexpr float kDepth = 20;
-  std::array<RaycastHit, kMostHits> buffer;
   const Sweep column = Sweep::Circle(center, atkCollider->Radius(), kDown, kDepth);
-  for (const RaycastHit& hit : Physics::CastAll(column, Creatures(), buffer)) {
-    Bio* victim = VictimAt(hit.collider);
-    if (!victim || victim->tt == TeamType::Enemy) continue;
-    Hurt(*victim);
-    return true;
-  }
-  return false;
+  Bio* first = nullptr;
+  ForEachCreatureHit(column, kMostMeleeHits, [this, &first](Bio& victim) {
+    if (!first && IsVictim(victim) && victim.tt != TeamType::Enemy) first = &victim;
+  });
+  if (first) Hurt(*first);
+  return first != nullptr;
 }
 
-Bio* MeleeWeapon::VictimAt(const Ref<Collider>& collider) const {
-  Bio* victim = collider ? OpponentAt(*collider, bio->tt) : nullptr;
-  return victim && victim->bt != BioType::Npc ? victim : nullptr;
+bool MeleeWeapon::IsVictim(const Bio& creature) const {
+  return IsOpponent(creature, bio->tt) && creature.bt != BioType::Npc;
 }
 
 void MeleeWeapon::Hurt(Bio& target) const {

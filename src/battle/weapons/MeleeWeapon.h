@@ -55,7 +55,7 @@ class MeleeWeapon final : public Component {
   Task Land(Vec2 begin);
   bool TryHurt(Vec2 center) const;
 
-  Bio* VictimAt(const Ref<Collider>& collider) const;
+  bool IsVictim(const Bio& creature) const;
   void Hurt(Bio& target) const;
   void PlayOnBody(std::string_view name, Action over = {}, bool loop = false);
 
