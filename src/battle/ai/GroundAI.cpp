@@ -53,7 +53,7 @@ void GroundAI::OnUpdate() {
   flashCD -= Time::Delta();
   curCheckEnemyCD = std::max(curCheckEnemyCD - Time::Delta(), 0.0f);
   if (curCheckEnemyCD == 0) CheckEnemy();
-  if (!Move()) return;
+  if (MoveEndsFrame()) return;
   if (JumpFrequency) JumpWhenDue();
   jumpDownCD = std::max(jumpDownCD - Time::Delta(), 0.0f);
   if (IsFollowingAim()) {
@@ -90,19 +90,18 @@ void GroundAI::CheckEnemy() {
   ReallyAtk();
 }
 
-// Gives false when the rest of the frame is to be skipped.
-bool GroundAI::Move() {
+bool GroundAI::MoveEndsFrame() {
   switch (bio->MoveMode) {
     case MoveMode::kMarchLeft:
       Fsm().normalizedXMovement = -1;
       break;
     case MoveMode::kTeleport:
-      return bio->isAtking || bio->isFlashing || TeleportWhenDue();
+      return !bio->isAtking && !bio->isFlashing && TeleportEndsFrame();
     case MoveMode::kRoam:
       isClimbWallMode ? WallPatrol() : Patrol();
       break;
   }
-  return true;
+  return false;
 }
 
 void GroundAI::JumpWhenDue() {
