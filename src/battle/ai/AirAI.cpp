@@ -140,7 +140,7 @@ void AirAI::DriftNearHero() {
     SteerTowards(Hero().GetPos(), speedRate);
   }
   KeepMarkerHeight();
-  if (curCheckEnemyCD <= 0) isFreedom = false;
+  if (curCheckEnemyCD < 0) isFreedom = false;
   if (!isFreedom) Follow();
 }
 

@@ -28,7 +28,7 @@ void GroundAI::Init(Bio& creature) {
   const std::vector<float> jumps = TableText::Floats(creature.config->JumpFrequency, '|');
   if (jumps.size() >= 2) {
     JumpFrequency = TableText::Range{jumps[0], jumps[1]};
-    curJumpCD = Draw(*JumpFrequency);
+    curJumpCD = Random::Game().Range(*JumpFrequency);
   }
   if (isWall) OpenRoomToFlight(Fsm());
   // In the air a crawler would think itself past a corner, and press into the floor for ever.
@@ -53,7 +53,7 @@ void GroundAI::OnUpdate() {
   flashCD -= Time::Delta();
   curCheckEnemyCD = std::max(curCheckEnemyCD - Time::Delta(), 0.0f);
   if (curCheckEnemyCD == 0) CheckEnemy();
-  if (!Move()) return;
+  if (MoveEndsFrame()) return;
   if (JumpFrequency) JumpWhenDue();
   jumpDownCD = std::max(jumpDownCD - Time::Delta(), 0.0f);
   if (IsFollowingAim()) {
@@ -90,25 +90,24 @@ void GroundAI::CheckEnemy() {
   ReallyAtk();
 }
 
-// Gives false when the rest of the frame is to be skipped.
-bool GroundAI::Move() {
+bool GroundAI::MoveEndsFrame() {
   switch (bio->MoveMode) {
     case MoveMode::kMarchLeft:
       Fsm().normalizedXMovement = -1;
       break;
     case MoveMode::kTeleport:
-      return bio->isAtking || bio->isFlashing || TeleportWhenDue();
+      return !bio->isAtking && !bio->isFlashing && TeleportEndsFrame();
     case MoveMode::kRoam:
       isClimbWallMode ? WallPatrol() : Patrol();
       break;
   }
-  return true;
+  return false;
 }
 
 void GroundAI::JumpWhenDue() {
   curJumpCD -= Time::Delta();
   if (curJumpCD > 0 || bio->isAtking) return;
-  curJumpCD = Draw(*JumpFrequency);
+  curJumpCD = Random::Game().Range(*JumpFrequency);
   if (isWall) LeaveWall(true);
   Fsm().Jump();
 }

@@ -27,7 +27,8 @@ class GroundAI final : public MonsterAI {
   void ChooseHeading();
   void SetUpWallMode();
   void CheckEnemy();
-  bool Move();
+  // True when it takes the rest of the frame.
+  bool MoveEndsFrame();
   void JumpWhenDue();
   void ReallyAtk();
   void FireWhenDue();
@@ -38,7 +39,8 @@ class GroundAI final : public MonsterAI {
   // GroundPatrol.cpp
   void Patrol();
   int WantedHeading() const;
-  bool TurnTo(int heading);
+  bool WillTurn() const;
+  void GoOnInstead();
   Feelers Feel() const;
   void WallPatrol();
   bool HasLostSupport() const;
@@ -48,7 +50,7 @@ class GroundAI final : public MonsterAI {
   void AutoIntoWall();
 
   // GroundTeleport.cpp
-  bool TeleportWhenDue();
+  bool TeleportEndsFrame();
   std::optional<Vec2> NextHop();
   Vec2 PickFiringSpot(Vec2 fallback) const;
 

@@ -29,9 +29,9 @@ float LeastPatrolWidth() {
 void GroundAI::Patrol() {
   Fsm2d& fsm = Fsm();
   if (fsm.IsInAir() || fsm.IsDashing() || bio->isAtking || jumpDownCD > 0) return;
-  if (const int heading = WantedHeading(); heading != x && !TurnTo(heading)) {
-    jumpDownCD = kNoTurnSeconds;
-    return;
+  if (const int heading = WantedHeading(); heading != x) {
+    if (!WillTurn()) return GoOnInstead();
+    x = heading;
   }
   const bool hasRoom = CheckGround(LeastPatrolWidth(), true);
   fsm.normalizedXMovement = hasRoom ? static_cast<float>(x) * kPatrolIntent : 0;
@@ -51,15 +51,16 @@ int GroundAI::WantedHeading() const {
   return x;
 }
 
-// Gives false if it keeps going instead: up the wall, or over the edge.
-bool GroundAI::TurnTo(int heading) {
-  if (isWall) {
-    if (IsSolidAhead(Feelers::kReach)) LeaveWall(true);
-    return false;
-  }
-  if (Random::Game().Roll(kChanceToStepOff) && JumpFrequency && Fsm().IsOneWay()) return false;
-  x = heading;
-  return true;
+// A crawler never turns back. A jumper may rather step off the plank that it walks on.
+bool GroundAI::WillTurn() const {
+  if (isWall) return false;
+  return !(Random::Game().Roll(kChanceToStepOff) && JumpFrequency && Fsm().IsOneWay());
+}
+
+// Up the wall that it has met, or over the edge; for a moment it does not think of turning.
+void GroundAI::GoOnInstead() {
+  if (isWall && IsSolidAhead(Feelers::kReach)) LeaveWall(true);
+  jumpDownCD = kNoTurnSeconds;
 }
 
 Feelers GroundAI::Feel() const {

@@ -14,22 +14,22 @@ constexpr int kFiringSpotsConsidered = 8;
 
 }  // namespace
 
-// Gives false when it has dropped a used-up chain, which takes the rest of the frame.
-bool GroundAI::TeleportWhenDue() {
+// Teleports when it is due. Dropping a used-up chain instead takes the rest of the frame.
+bool GroundAI::TeleportEndsFrame() {
   if (!fireCanPoint) fireCanPoint = Globals::gameScene->sites.ScanGroundSite(*bio, kScanStepPixels);
   if (!flashPath) flashPath = GroundSites::FindPath(*bio, Hero(), *fireCanPoint);
-  if (flashCD >= 0) return true;
+  if (flashCD >= 0) return false;
   if (flashPathIndex >= std::ssize(*flashPath) - 1) {
     flashPathIndex = 0;
     flashPath.reset();
-    return false;
+    return true;
   }
   RestartFlashTimer();
   if (const std::optional<Vec2> spot = NextHop(); spot && *spot != Pos()) {
     bio->ani->Aim(&Hero());
     TeleportTo(*spot, kAppearEffect);
   }
-  return true;
+  return false;
 }
 
 std::optional<Vec2> GroundAI::NextHop() {

@@ -26,7 +26,7 @@ float Started(float seconds) { return seconds == 0 ? 0.0001f : seconds; }
 }  // namespace
 
 void OpenRoomToFlight(Fsm2d& fsm) {
-  fsm.LadderAreaEnter(Globals::gameScene->room.box->GetBounds(), 0, 0);
+  fsm.LadderAreaEnter(CurRoom().box->GetBounds(), 0, 0);
   fsm.ClearRestrictedArea();
 }
 
@@ -49,10 +49,6 @@ void MonsterAI::Init(Bio& creature) {
   choice = AttackChoice(creature.config->Skill);
   isInit = true;
 }
-
-float MonsterAI::Draw(TableText::Range range) { return Random::Game().Range(range.min, range.max); }
-
-Room& MonsterAI::CurRoom() { return Globals::gameScene->room; }
 
 Bio& MonsterAI::Hero() { return *CurRoom().curPlayer; }
 
@@ -146,7 +142,7 @@ Action MonsterAI::EndAtkLater() {
 }
 
 void MonsterAI::RestartFlashTimer() {
-  if (teleportInterval_) flashCD = Draw(*teleportInterval_);
+  if (teleportInterval_) flashCD = Random::Game().Range(*teleportInterval_);
 }
 
 void MonsterAI::ShowBody(bool shown) const { bio->ani->spine->Owner().SetActive(shown); }

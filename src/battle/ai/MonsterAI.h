@@ -45,8 +45,6 @@ class MonsterAI : public CreatureAI {
  protected:
   static constexpr std::string_view kAppearEffect = "monster_ghost_1b";
 
-  static float Draw(TableText::Range range);
-  static Room& CurRoom();
   static Bio& Hero();
   Fsm2d& Fsm() const;
   Vec2 Pos() const;

@@ -27,10 +27,6 @@ constexpr float kDropSeconds = 1;
 constexpr float kLeastDrop = 0.5f;
 constexpr float kMostDrop = 3;
 
-Room& CurRoom() { return Globals::gameScene->room; }
-
-float Draw(float least, float most) { return Random::Game().Range(least, most); }
-
 std::vector<Ref<Bio>> Summon(const RangedWeapon& weapon) {
   if (!Globals::gameScene || CurRoom().isPassClear) return {};
   return weapon.AddBio();
@@ -43,14 +39,14 @@ void Loop(const Bio& minion, std::string_view animation) {
 // The line slopes towards the room's middle height, the more so the farther from that it starts.
 Vec2 ThrowLineEnd(const RangedWeapon& weapon, Vec2 begin) {
   const float ahead = weapon.fire->fsm->facingLeft ? -kThrowLineLength : kThrowLineLength;
-  const float degrees = Draw(weapon.makerAngleMin, weapon.makerAngleMax);
+  const float degrees = Random::Game().Range(weapon.makerAngleMin, weapon.makerAngleMax);
   return {begin.x + ahead, begin.y * Direction(2 * degrees).x};
 }
 
 // A place on the line from which the minion can see the hero, or failing that a free one.
 Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
   const auto onLine = [&] {
-    return begin + Normalized(mid - begin) * Draw(rw.makerMagMin, rw.makerMagMax);
+    return begin + Normalized(mid - begin) * Random::Game().Range(rw.makerMagMin, rw.makerMagMax);
   };
   for (int attempt = 0; attempt < kLandingAttempts; ++attempt) {
     if (const Vec2 place = onLine(); Bio::LookMonster(place)) return place;
@@ -59,9 +55,9 @@ Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
 }
 
 // It may be stopped before its turn has come, and one left hidden would keep the room from
-// clearing.
+// clearing. One that the clearing has killed stays out of sight.
 void Land(Bio& minion) {
-  minion.Owner().SetActive(true);
+  if (!minion.isDead) minion.Owner().SetActive(true);
   SpineUtil::PlayAni(minion.ani->spine->bone, kLandingAni, [ani = minion.ani] {
     if (ani) ani->SetEnabled(true);
   });
@@ -82,7 +78,8 @@ void WatchThrow(Bio& minion, Tween flight) {
       flight.Kill();
       minion.isDead = true;
       minion.DeadedCallback();
-    } else if (IsAboutToStrike(minion, std::exchange(*lastPlace, minion.GetPos()))) {
+    }
+    if (IsAboutToStrike(minion, std::exchange(*lastPlace, minion.GetPos()))) {
       flight.Kill();
       Land(minion);
     }
@@ -95,13 +92,14 @@ void Throw(Bio& minion, const RangedWeapon& weapon, int turn) {
   minion.ani->SetEnabled(false);
   const Vec2 end = FindLinePos(begin, ThrowLineEnd(weapon, begin), weapon, minion);
   const Tween flight = Tween::Sequence(minion);
-  flight.AppendInterval(Draw(weapon.waveMinTime, weapon.waveMaxTime) * static_cast<float>(turn));
+  flight.AppendInterval(Random::Game().Range(weapon.waveMinTime, weapon.waveMaxTime) *
+                        static_cast<float>(turn));
   flight.AppendCallback([&minion] {
     minion.Owner().SetActive(true);
     Loop(minion, kThrownAni);
   });
-  flight.Append(
-      Tween::Move(minion.Owner(), end, Draw(weapon.makerPopTimeMin, weapon.makerPopTimeMax)));
+  flight.Append(Tween::Move(minion.Owner(), end,
+                            Random::Game().Range(weapon.makerPopTimeMin, weapon.makerPopTimeMax)));
   flight.AppendCallback([&minion] { Land(minion); });
   WatchThrow(minion, flight);
 }
@@ -124,7 +122,7 @@ void Drop(Bio& minion, float floorHeight) {
   const Vec2 top{minion.GetPoint(minion.GetPos(), kDropScatter).x, minion.GetPos().y};
   minion.Owner().SetPosition(top);
   Loop(minion, kHangingAni);
-  const Vec2 bottom{top.x, floorHeight - Draw(kLeastDrop, kMostDrop)};
+  const Vec2 bottom{top.x, floorHeight - Random::Game().Range(kLeastDrop, kMostDrop)};
   const Tween slide = Tween::Move(minion.Owner(), bottom, kDropSeconds);
   slide.OnComplete([&minion] { SetHanging(minion, false); });
   slide.OnUpdate([&minion, slide] {

@@ -30,7 +30,7 @@ void TestAI::OnStart() {
 void TestAI::OnStep() {
   KeepFlying(*bio->fsm);
   IgnorePlatforms(*bio->fsm);
-  Globals::gameScene->room.isPassClear = false;
+  CurRoom().isPassClear = false;
   if (bio->tipArrow) bio->tipArrow->SetActive(false);
   if (bio->bar) bio->bar->Owner().SetActive(false);
 }

@@ -295,4 +295,6 @@ Monster* Room::AddBio(int id, Vec2 pos, std::shared_ptr<AttrTypeGroup> oldAttr) 
   return &monster;
 }
 
+Room& CurRoom() { return Globals::gameScene->room; }
+
 }  // namespace moonleaf

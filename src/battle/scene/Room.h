@@ -90,4 +90,7 @@ class Room : Collaborator {
   std::shared_ptr<AssetFileLoader> mapLoader_;
 };
 
+// The room of the battle under way.
+Room& CurRoom();
+
 }  // namespace moonleaf

@@ -77,7 +77,7 @@ void AimRay::GetRenderPoints(Vec2 start, Vec2 dir, float dis, int times, std::ve
   dir = Normalized(dir);
   for (int pass = 0; pass < times; ++pass) {
     const RaycastHit wall =
-        Physics::CastThroughPlatforms(Sweep::Ray(start, dir, dis), Globals::gameScene->room.sel);
+        Physics::CastThroughPlatforms(Sweep::Ray(start, dir, dis), CurRoom().sel);
     if (!wall) return;
     ret.push_back(wall.point);
     dir = Reflect(dir, wall.normal);

@@ -148,7 +148,7 @@ class Bullet final : public Component {
   void AdvanceLaser();
   void PlayLaser(Vec2 pos, float rate);
   void RayBomb(Vec2 start, Vec2 end) const;
-  Bio* VictimAt(const Ref<Collider>& collider) const;
+  bool IsVictim(const Bio& creature) const;
   void AreaHurt(Bio& victim, float rate, std::string_view effectName) const;
 
   Flight flight_;

@@ -1,12 +1,11 @@
 // Bullets that hurt a whole area: blasts, fields and rays. They hurt the team of their target.
-#include <array>
-
 #include "battle/combat/AttrTypeGroup.h"
 #include "battle/creature/Bio.h"
 #include "battle/globals/Globals.h"
 #include "battle/hud/ParticleManager.h"
 #include "battle/scene/Room.h"
 #include "battle/weapons/Bullet.h"
+#include "battle/weapons/Hits.h"
 #include "battle/weapons/RangedWeapon.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -18,19 +17,15 @@
 namespace moonleaf {
 namespace {
 
-constexpr int kMostHits = 20;
-
-LayerMask Creatures() { return Globals::gameScene->room.bioLayer; }
 ParticleManager& Effects() { return *Globals::gameScene->particleMgr; }
 
 }  // namespace
 
 void Bullet::BombEx() const {
-  std::array<Ref<Collider>, kMostHits> buffer;
   const Shape blast = Shape::Circle(Owner().Position(), bd.config->ExplosionRange);
-  for (const Ref<Collider>& collider : Physics::OverlapAll(blast, Creatures(), buffer)) {
-    if (Bio* victim = VictimAt(collider)) AreaHurt(*victim, bd.fire->BombRate, "爆裂弹");
-  }
+  ForEachCreatureIn(blast, kMostAreaHits, [this](Bio& victim) {
+    if (IsVictim(victim)) AreaHurt(victim, bd.fire->BombRate, "爆裂弹");
+  });
 }
 
 // The field stays on its firer, and hurts once.
@@ -38,16 +33,14 @@ void Bullet::BombDomain() {
   if (!bd.fire) return;
   Owner().SetPosition(bd.fire->GetPos());
   if (flight_.isLaserHurted || !domainColl) return;
-  std::array<RaycastHit, kMostHits> buffer;
   const Vec2 size = domainColl->GetBounds().Size();
   const Sweep field = Sweep::Circle(Owner().Position(), size.x, kUp, size.y);
-  for (const RaycastHit& hit : Physics::CastAll(field, Creatures(), buffer)) {
-    Bio* victim = VictimAt(hit.collider);
-    if (!victim) continue;
+  ForEachCreatureHit(field, kMostAreaHits, [this](Bio& victim) {
+    if (!IsVictim(victim)) return;
     flight_.isLaserHurted = true;
-    Effects().PlayFollowPE(effByBio.get(), victim->attr->guid, victim->Owner());
-    AreaHurt(*victim, bd.fire->DomainRate, "领域");
-  }
+    Effects().PlayFollowPE(effByBio.get(), victim.attr->guid, victim.Owner());
+    AreaHurt(victim, bd.fire->DomainRate, "领域");
+  });
 }
 
 void Bullet::AdvanceLaser() {
@@ -70,20 +63,16 @@ void Bullet::PlayLaser(Vec2 pos, float rate) {
 }
 
 void Bullet::RayBomb(Vec2 start, Vec2 end) const {
-  std::array<RaycastHit, kMostHits> buffer;
-  for (const RaycastHit& hit : Physics::CastAll(Sweep::Line(start, end), Creatures(), buffer)) {
-    Bio* victim = VictimAt(hit.collider);
-    if (!victim) continue;
-    Effects().PlayFollowPE("bullethit_yellowlaser_1", victim->attr->guid, victim->Owner());
-    AreaHurt(*victim, bd.fire->LaserRate, "激光");
-  }
+  ForEachCreatureHit(Sweep::Line(start, end), kMostAreaHits, [this](Bio& victim) {
+    if (!IsVictim(victim)) return;
+    Effects().PlayFollowPE("bullethit_yellowlaser_1", victim.attr->guid, victim.Owner());
+    AreaHurt(victim, bd.fire->LaserRate, "激光");
+  });
 }
 
 // There is none once the firer is gone.
-Bio* Bullet::VictimAt(const Ref<Collider>& collider) const {
-  if (!collider || !bd.target || !bd.fire) return nullptr;
-  Bio* bio = Bio::OfDisplayCollider(*collider);
-  return bio && bio->tt == bd.target->tt ? bio : nullptr;
+bool Bullet::IsVictim(const Bio& creature) const {
+  return bd.target && bd.fire && creature.tt == bd.target->tt;
 }
 
 void Bullet::AreaHurt(Bio& victim, float rate, std::string_view effectName) const {

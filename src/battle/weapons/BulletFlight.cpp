@@ -112,8 +112,8 @@ void Bullet::TriggerSel(Vec2 normal) {
 void Bullet::Pong(Vec2 touchedNormal) {
   constexpr float kReach = 30;
   const Vec2 heading = Owner().Right();
-  const RaycastHit wall = Physics::CastThroughPlatforms(
-      Sweep::Ray(Owner().Position(), heading, kReach), Globals::gameScene->room.sel);
+  const RaycastHit wall =
+      Physics::CastThroughPlatforms(Sweep::Ray(Owner().Position(), heading, kReach), CurRoom().sel);
   const bool isAhead = wall && wall.distance > 0;
   if (isAhead && bd.config->Iflong == 1) Owner().SetPosition(wall.point);
   Owner().SetRotation(AngleOf(Reflect(heading, isAhead ? wall.normal : touchedNormal)));

@@ -56,7 +56,7 @@ void Bullet::DropTarget() {
 }
 
 Bio* Bullet::GetNearBio(const Bio* ext, float dis, std::optional<float> clearance) const {
-  const Room& room = Globals::gameScene->room;
+  const Room& room = CurRoom();
   Bio* hero = room.curPlayer.Get();
   if (!hero) return nullptr;
   if (nature_.team == TeamType::Enemy) return hero == ext ? nullptr : hero;

@@ -1,14 +1,51 @@
 #include "battle/weapons/Hits.h"
 
+#include <array>
+#include <span>
+
 #include "battle/creature/Bio.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
+#include "battle/scene/Room.h"
+#include "engine/physics/Physics.h"
 
 namespace moonleaf {
+namespace {
+
+// Room for the most hits that any query looks at.
+template <class Hit>
+using Hits = std::array<Hit, std::max(kMostMeleeHits, kMostAreaHits)>;
+
+const Ref<Collider>& ColliderOf(const Ref<Collider>& collider) { return collider; }
+const Ref<Collider>& ColliderOf(const RaycastHit& hit) { return hit.collider; }
+
+// Each collider is looked at only when its turn comes, after what the visits before it did.
+template <class Hit>
+void Visit(std::span<Hit> hits, const CreatureVisit& visit) {
+  for (const Hit& hit : hits) {
+    const Ref<Collider>& collider = ColliderOf(hit);
+    if (!collider) continue;
+    if (Bio* creature = Bio::OfDisplayCollider(*collider)) visit(*creature);
+  }
+}
+
+}  // namespace
+
+bool IsOpponent(const Bio& bio, TeamType team) { return bio.tt != team && !bio.isFlashing; }
 
 Bio* OpponentAt(const Collider& collider, TeamType team) {
   Bio* bio = Bio::OfDisplayCollider(collider);
-  return bio && bio->tt != team && !bio->isFlashing ? bio : nullptr;
+  return bio && IsOpponent(*bio, team) ? bio : nullptr;
+}
+
+void ForEachCreatureIn(const Shape& area, int mostHits, const CreatureVisit& visit) {
+  Hits<Ref<Collider>> buffer;
+  Visit(Physics::OverlapAll(area, CurRoom().bioLayer, std::span(buffer).first(mostHits)), visit);
+}
+
+void ForEachCreatureHit(const Sweep& sweep, int mostHits, const CreatureVisit& visit) {
+  Hits<RaycastHit> buffer;
+  Visit(Physics::CastAll(sweep, CurRoom().bioLayer, std::span(buffer).first(mostHits)), visit);
 }
 
 void FlashHurt(const Bio& bio) {

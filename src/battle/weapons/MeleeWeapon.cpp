@@ -1,7 +1,5 @@
 #include "battle/weapons/MeleeWeapon.h"
 
-#include <array>
-
 #include "battle/combat/Ids.h"
 #include "battle/creature/Bio.h"
 #include "battle/creature/BioAnimation.h"
@@ -22,20 +20,20 @@ namespace moonleaf {
 namespace {
 
 constexpr float kWindUpSeconds = 0.4f;  // of a rush and of a charge
-constexpr int kMostHits = 50;
-
 enum Stage { kWindUp, kCharge, kFinish };
 
 bool MeetsWall(const Sweep& sweep) {
-  return static_cast<bool>(Physics::CastThroughPlatforms(sweep, Globals::gameScene->room.sel));
+  return static_cast<bool>(Physics::CastThroughPlatforms(sweep, CurRoom().sel));
 }
-
-LayerMask Creatures() { return Globals::gameScene->room.bioLayer; }
 
 Action Switch(Ref<SceneObject> object, bool active) {
   return [=] {
     if (object) object->SetActive(active);
   };
+}
+
+Action Firing(const Cue& cue) {
+  return [cue] { cue.Fire(); };
 }
 
 }  // namespace
@@ -52,53 +50,53 @@ void MeleeWeapon::SetAtkCollider(bool isShow) const {
 void MeleeWeapon::Atk(Action atkOver, bool isPlayAtkAni) {
   if (meleeWeaponType == MeleeWeaponType::Empty) return;
   atkOver_ = std::move(atkOver);
-  isUnderWay_ = true;
+  StartTask(Attack(isPlayAtkAni));
+}
+
+Task MeleeWeapon::Attack(bool isPlayAtkAni) {
   switch (meleeWeaponType) {
     case MeleeWeaponType::ThreeStageAtk:
-      StartTask(ThreeStageAtk());
-      break;
+      return ThreeStageAtk();
     case MeleeWeaponType::RedHeadRush:
-      StartTask(RedHeadRush(isPlayAtkAni));
-      break;
+      return RedHeadRush(isPlayAtkAni);
     case MeleeWeaponType::Normal:
-      StartTask(Normal());
-      break;
+      return Normal();
     case MeleeWeaponType::BigSpider:
-      BigSpider();
-      break;
+      return BigSpider();
     case MeleeWeaponType::Empty:
       break;
   }
+  throw std::logic_error("an empty weapon does not attack");
 }
 
 void MeleeWeapon::Finish() {
-  if (!std::exchange(isUnderWay_, false)) return;
+  if (!atkOver_) return;
   seq.Kill();
   SetAtkCollider(false);
   bio->ani->SetEnabled(true);
   if (meleeWeaponType == MeleeWeaponType::BigSpider) bio->isFlashing = false;
-  Invoke(std::exchange(atkOver_, {}));
+  Invoke(*std::exchange(atkOver_, std::nullopt));
 }
 
 // Death ends the attack, whose stages would else drag the body on and replace its death animation.
 void MeleeWeapon::OnUpdate() {
-  if (!isUnderWay_ || !bio->isDead) return;
+  if (!atkOver_ || !bio->isDead) return;
   StopAllTasks();
   if (warning) warning->SetActive(false);
   Finish();
 }
 
+// It ends with its animation, which may come before or after the blow.
 Task MeleeWeapon::Normal() {
   bio->ani->Aim(bio->target.Get());
   bio->ani->PlayAtkAni(
       0, [this] { Finish(); }, 1);
   co_await Seconds(skillBallTime);
 
-  std::array<Ref<Collider>, kMostHits> buffer;
   const Shape area = Shape::Circle(atkCollider->GetBounds().Center(), atkCollider->Radius());
-  for (const Ref<Collider>& collider : Physics::OverlapAll(area, Creatures(), buffer)) {
-    if (Bio* victim = VictimAt(collider)) Hurt(*victim);
-  }
+  ForEachCreatureIn(area, kMostMeleeHits, [this](Bio& victim) {
+    if (IsVictim(victim)) Hurt(victim);
+  });
 }
 
 // With the aim point on the creature itself, the rush stays on the spot.
@@ -111,18 +109,23 @@ Task MeleeWeapon::RedHeadRush(bool isPlayAtkAni) {
   if (isPlayAtkAni) bio->ani->PlayAtkAni(0, {}, 1);
   const Vec2 direction = Normalized(bio->endAimPos - bio->GetPos());
   seq.Kill();
+  const Cue over;
   seq = Tween::Sequence(*this)
             .Append(Tween::Move(bio->Owner(), bio->GetPos() + direction * rushMag, rushTime))
             .AppendCallback(
                 [this] { bio->fsm->normalizedXMovement = bio->fsm->normalizedYMovement = 0; })
             .AppendInterval(kRestSeconds)
-            .AppendCallback([this] { Finish(); })
-            .OnUpdate([this, direction] {
-              if (MeetsWall(Sweep::Ray(bio->GetPos(), direction, kLookAhead))) Finish();
+            .AppendCallback(Firing(over))
+            .OnUpdate([this, direction, over] {
+              if (MeetsWall(Sweep::Ray(bio->GetPos(), direction, kLookAhead))) over.Fire();
             });
+  co_await over;
+  Finish();
 }
 
+// A wall ends the charge early; one kind of creature bounces back from it.
 Task MeleeWeapon::ThreeStageAtk() {
+  constexpr float kLookAhead = 0.5f, kRecoil = 3;
   bio->ani->SetEnabled(false);
   co_await Seconds(kWindUpSeconds);
 
@@ -131,67 +134,49 @@ Task MeleeWeapon::ThreeStageAtk() {
   const Vec2 end =
       position.x == bio->endAimPos.x ? position : position + direction * (time * speed);
   seq.Kill();
-  PlayOnBody(aniName.at(kWindUp), [=, this] { Charge(direction, end); });
-}
+  co_await PlayOnceOnBody(aniName.at(kWindUp));
 
-void MeleeWeapon::Charge(Vec2 direction, Vec2 end) {
-  constexpr float kLookAhead = 0.5f, kRecoil = 3;
-  if (!isUnderWay_) return;
   SetAtkCollider(true);
   PlayOnBody(aniName.at(kCharge), {}, true);
-  const auto lookAhead = [this, direction] {
+  const Cue stopped;
+  const auto lookAhead = [this, direction, stopped] {
     bio->fsm->facingLeft = direction == kLeft;
     const Bounds box = bio->fsm->collider().GetBounds();
     if (!MeetsWall(Sweep::Box(box.Center(), box.Size(), direction, kLookAhead))) return;
     if (bio->config->Id == BioId::kRecoiler) bio->fsm->Dash({-kRecoil * direction.x, kRecoil});
-    FinishCharge();
+    stopped.Fire();
   };
-  seq = Tween::Move(bio->Owner(), end, time).OnUpdate(lookAhead).OnComplete([this] {
-    FinishCharge();
-  });
-}
+  seq = Tween::Move(bio->Owner(), end, time).OnUpdate(lookAhead).OnComplete(Firing(stopped));
+  co_await stopped;
 
-void MeleeWeapon::FinishCharge() {
   seq.Kill();
-  PlayOnBody(aniName.at(kFinish), [this] { Finish(); });
+  co_await PlayOnceOnBody(aniName.at(kFinish));
+  Finish();
 }
 
-// It lands on the first solid ground, or else where its drop ends.
-void MeleeWeapon::BigSpider() {
-  constexpr float kLowestY = -4, kLookDown = 1;
+// It lands on the first solid ground, or else where its drop ends. Out of reach all the while, it
+// spins its web meanwhile.
+Task MeleeWeapon::BigSpider() {
+  constexpr float kLowestY = -4, kLookDown = 1, kSettleSeconds = 0.2f;
   bio->isFlashing = true;
   bio->ani->Aim(bio->target.Get());
   bio->ani->SetEnabled(false);
   PlayOnBody("attack2");
 
   const Vec2 begin = bio->GetPos();
-  const auto land = [this, begin] { StartTask(Land(begin)); };
+  const Cue landed;
   seq = Tween::Sequence(*this)
             .AppendCallback(Switch(warning, true))
             .AppendInterval(BigSpiderWarnTime)
             .AppendCallback(Switch(warning, false))
             .Append(Tween::Move(bio->Owner(), {bio->endAimPos.x, kLowestY}, time))
-            .OnUpdate([this, land] {
-              if (MeetsWall(Sweep::Ray(bio->GetPos(), kDown, kLookDown))) land();
+            .OnUpdate([this, landed] {
+              if (MeetsWall(Sweep::Ray(bio->GetPos(), kDown, kLookDown))) landed.Fire();
             })
-            .OnComplete(land);
+            .OnComplete(Firing(landed));
   if (eff) StartTask(SpinWeb(begin));
-}
+  co_await landed;
 
-Task MeleeWeapon::SpinWeb(Vec2 begin) {
-  constexpr float kDelaySeconds = 1.3f, kLongestOpenSeconds = 1.3f;
-  co_await Seconds(kDelaySeconds);
-  isWebOpen_ = true;
-  SpineUtil::PlayAni(eff, "animation", [this] { isWebOpen_ = false; });
-  const double closing = Time::Now() + kLongestOpenSeconds;
-  while (isWebOpen_ && !bio->isDead && Time::Now() < closing) {
-    if (Time::Delta() > 0) TryHurt(begin);
-    co_await NextFrame();
-  }
-}
-
-Task MeleeWeapon::Land(Vec2 begin) {
-  constexpr float kSettleSeconds = 0.2f;
   seq.Kill();
   if (warning) warning->SetActive(false);
   co_await Seconds(kSettleSeconds);
@@ -199,23 +184,33 @@ Task MeleeWeapon::Land(Vec2 begin) {
   Finish();
 }
 
+// Open while its animation plays, and no longer than a while.
+Task MeleeWeapon::SpinWeb(Vec2 begin) {
+  constexpr float kDelaySeconds = 1.3f, kLongestOpenSeconds = 1.3f;
+  co_await Seconds(kDelaySeconds);
+  const auto isOpen = std::make_shared<bool>(true);
+  SpineUtil::PlayAni(eff, "animation", [isOpen] { *isOpen = false; });
+  const double closing = Time::Now() + kLongestOpenSeconds;
+  while (*isOpen && !bio->isDead && Time::Now() < closing) {
+    if (Time::Delta() > 0) TryHurt(begin);
+    co_await NextFrame();
+  }
+}
+
 // Hurts the first of the hero's side in the column below `center`.
 bool MeleeWeapon::TryHurt(Vec2 center) const {
   constexpr float kDepth = 20;
-  std::array<RaycastHit, kMostHits> buffer;
   const Sweep column = Sweep::Circle(center, atkCollider->Radius(), kDown, kDepth);
-  for (const RaycastHit& hit : Physics::CastAll(column, Creatures(), buffer)) {
-    Bio* victim = VictimAt(hit.collider);
-    if (!victim || victim->tt == TeamType::Enemy) continue;
-    Hurt(*victim);
-    return true;
-  }
-  return false;
+  Bio* first = nullptr;
+  ForEachCreatureHit(column, kMostMeleeHits, [this, &first](Bio& victim) {
+    if (!first && IsVictim(victim) && victim.tt != TeamType::Enemy) first = &victim;
+  });
+  if (first) Hurt(*first);
+  return first != nullptr;
 }
 
-Bio* MeleeWeapon::VictimAt(const Ref<Collider>& collider) const {
-  Bio* victim = collider ? OpponentAt(*collider, bio->tt) : nullptr;
-  return victim && victim->bt != BioType::Npc ? victim : nullptr;
+bool MeleeWeapon::IsVictim(const Bio& creature) const {
+  return IsOpponent(creature, bio->tt) && creature.bt != BioType::Npc;
 }
 
 void MeleeWeapon::Hurt(Bio& target) const {
@@ -231,6 +226,12 @@ void MeleeWeapon::PlayOnBody(std::string_view name, Action over, bool loop) {
   if (bio->isDead) return;
   SpineUtil::PlayAni(bio->ani->spine->bone, name, std::move(over), SpineAnimation::kBodyTrack,
                      loop);
+}
+
+Cue MeleeWeapon::PlayOnceOnBody(std::string_view name) {
+  const Cue ended;
+  PlayOnBody(name, Firing(ended));
+  return ended;
 }
 
 }  // namespace moonleaf

@@ -2,6 +2,7 @@
 // themselves; the rush and the charge hurt by the creature's contact with the hero.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,30 +41,26 @@ class MeleeWeapon final : public Component {
 
  private:
   void OnUpdate() override;
+  Task Attack(bool isPlayAtkAni);
   void Finish();
 
+  // Each kind of attack is one task. Its moves are tweens, whose ends and checks cue it on.
   Task Normal();
-
   Task RedHeadRush(bool isPlayAtkAni);
-
   Task ThreeStageAtk();
-  void Charge(Vec2 direction, Vec2 end);
-  void FinishCharge();
-
-  void BigSpider();
+  Task BigSpider();
   Task SpinWeb(Vec2 begin);
-  Task Land(Vec2 begin);
   bool TryHurt(Vec2 center) const;
 
-  Bio* VictimAt(const Ref<Collider>& collider) const;
+  bool IsVictim(const Bio& creature) const;
   void Hurt(Bio& target) const;
   void PlayOnBody(std::string_view name, Action over = {}, bool loop = false);
+  // Passed when the animation ends.
+  Cue PlayOnceOnBody(std::string_view name);
 
   Ref<Bio> bio;
-  Tween seq;  // what moves the creature in the current attack
-  Action atkOver_;
-  bool isUnderWay_ = false;
-  bool isWebOpen_ = false;
+  Tween seq;                       // what moves the creature in the current attack
+  std::optional<Action> atkOver_;  // while an attack is under way
 };
 
 }  // namespace moonleaf

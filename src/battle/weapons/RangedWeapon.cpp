@@ -134,7 +134,7 @@ std::vector<Ref<Bio>> RangedWeapon::AddBio() const {
   for (const auto& pattern : makerBioList) {
     const BioSetting* row = pattern ? BioSettings::GetByName(pattern->Root().Name()) : nullptr;
     if (!row) continue;
-    Monster* minion = Globals::gameScene->room.AddBio(row->Id, fire->ShootPoint->Position());
+    Monster* minion = CurRoom().AddBio(row->Id, fire->ShootPoint->Position());
     if (!minion) continue;
     minion->isMaker = true;
     summoned.emplace_back(minion);
@@ -143,7 +143,7 @@ std::vector<Ref<Bio>> RangedWeapon::AddBio() const {
 }
 
 void RangedWeapon::StartWind(Action endAtk) {
-  SceneObject& shot = wind->Instantiate(&Globals::gameScene->room.box->Owner());
+  SceneObject& shot = wind->Instantiate(&CurRoom().box->Owner());
   Wind& gust = shot.Require<Wind>();
   gust.bomb = std::move(endAtk);
   gust.onLand = [area = warningArea] {
@@ -161,8 +161,8 @@ void RangedWeapon::ShowWindWarning(bool toLeft) const {
   warningArea->SetActive(true);
   const Vec2 ahead = toLeft ? kLeft : kRight;
   const Vec2 foot{fire->GetPos().x, warningArea->Position().y};
-  const RaycastHit wall = Physics::Cast(Sweep::Ray(foot + kUp * kProbeHeight, ahead, kReach),
-                                        Globals::gameScene->room.sel);
+  const RaycastHit wall =
+      Physics::Cast(Sweep::Ray(foot + kUp * kProbeHeight, ahead, kReach), CurRoom().sel);
   const float length = (wall ? wall.distance : kReach) + kBehind;
   warningArea->SetLocalScale({-ahead.x * length / kStripLength, warningArea->LocalScale().y});
   warningArea->SetPosition(foot - ahead * kBehind);

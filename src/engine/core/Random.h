@@ -21,6 +21,11 @@ class Random {
   float Range(float min, float max);
   // max is excluded. With min >= max the result is min.
   int Range(int min, int max);
+  // Between the ends of anything that has a `min` and a `max`, as above.
+  template <class Ends>
+  auto Range(const Ends& ends) -> decltype(Range(ends.min, ends.max)) {
+    return Range(ends.min, ends.max);
+  }
   // Succeeds when a draw is at most the chance.
   bool Roll(float chance) { return Value() <= chance; }
   std::uint64_t Bits();

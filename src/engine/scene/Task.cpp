@@ -1,5 +1,6 @@
 #include "engine/scene/Task.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace moonleaf {
 
 // A started task together with the tasks that it awaits; only the innermost is ever resumed.
-struct TaskRun {
+struct TaskRun : std::enable_shared_from_this<TaskRun> {
   TaskRun(Component& on, Task started)
       : task(std::move(started)), innermost(task.coroutine_), host(on), epoch(on.TaskEpoch()) {}
 
@@ -125,6 +126,21 @@ Wait UnscaledSeconds(float seconds) {
 }
 
 Wait EndOfFrame() { return {Wait::Until::EndOfFrame, 0, 0}; }
+
+void Cue::Fire() const {
+  state_->fired = true;
+  const std::shared_ptr<TaskRun> run = std::exchange(state_->waiting, {}).lock();
+  if (run && run->IsRunning()) run->Resume();
+}
+
+// No frame comes due for it: only the cue goes on with it.
+void Cue::await_suspend(Task::Coroutine waiter) const {
+  TaskRun& run = *waiter.promise().run;
+  run.innermost = waiter;
+  run.wait = {Wait::Until::Frame, 0, std::numeric_limits<std::int64_t>::max()};
+  run.awaited = {};
+  state_->waiting = run.weak_from_this();
+}
 
 TaskHandle Tasks::Start(Component& host, Task task) {
   const auto run = std::make_shared<TaskRun>(host, std::move(task));

@@ -97,6 +97,26 @@ Wait Seconds(float seconds);
 Wait UnscaledSeconds(float seconds);
 Wait EndOfFrame();
 
+// What a task can wait for and a callback can bring about. The waiting task goes on inside the
+// call to Fire, unless it has been stopped meanwhile; a cue that has fired already is passed at
+// once. Copies are the same cue.
+class [[nodiscard]] Cue {
+ public:
+  void Fire() const;
+
+  bool await_ready() const { return state_->fired; }
+  void await_suspend(Task::Coroutine waiter) const;
+  void await_resume() const {}
+
+ private:
+  struct State {
+    bool fired = false;
+    std::weak_ptr<TaskRun> waiting;
+  };
+
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 class Tasks {
  public:
   // See Component::StartTask.

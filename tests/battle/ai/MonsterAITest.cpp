@@ -3,8 +3,11 @@
 #include "MonsterRoom.h"
 #include "battle/ai/AttackChoice.h"
 #include "battle/ai/TestAI.h"
+#include "battle/creature/BioAnimation.h"
+#include "battle/creature/SpineAnimation.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/physics/Physics.h"
 
 namespace moonleaf::test {
@@ -12,7 +15,13 @@ namespace {
 
 using testing::ElementsAre;
 
-using MonsterAITest = MonsterRoom;
+class MonsterAITest : public MonsterRoom {
+ protected:
+  static std::string_view Playing(const Bio& bio) {
+    const TrackEntry* current = bio.ani->spine->bone->Current(SpineAnimation::kBodyTrack);
+    return current ? current->Name() : "";
+  }
+};
 
 TEST_F(MonsterAITest, WeaponsTakeTurnsOrAreDrawnByGroup) {
   AttackChoice turns("0");
@@ -63,6 +72,21 @@ TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
   };
   EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond));
   EXPECT_GT(highest, 4.2f);
+}
+
+// Only a timer that has run past its end calls a drifting flyer in, not one that has come to 0:
+// frames of one physics step each bring a first wait of two steps to exactly 0.
+TEST_F(MonsterAITest, AFlyerDriftsOnWhileItsTimerStandsAtZero) {
+  AddSturdyHero({-3, kStanding});
+  Monster& bat = Spawn("bat", {-1.5f, 1});
+  BioSetting& row = NewRow();
+  row = *bat.config;
+  row.FirstFlash = "0.04|0.04";
+  bat.config = &row;
+  for (int step = 0; step < 25; ++step) {
+    RunSteps(1);
+    ASSERT_FALSE(bat.isAiming || bat.isAtking) << "step " << step;
+  }
 }
 
 TEST_F(MonsterAITest, TeleportersComeCloserAndReappearInTheOpen) {
@@ -128,6 +152,26 @@ TEST_F(MonsterAITest, SummonsThatAreStoppedAtOnceStillAppear) {
   ASSERT_TRUE(RunUntil([&] { return Living().size() == 3; }));
   RunSeconds(2);
   for (const Ref<Monster> monster : Living()) EXPECT_TRUE(monster->Owner().Active());
+}
+
+// The clearing kills a thrown creature, but what it strikes in that update still stops it there.
+TEST_F(MonsterAITest, AThrowThatTheClearingEndsStillStrikes) {
+  AddSturdyHero({-3, kStanding});
+  Spawn("fox_priest", {3, kStanding});
+  Ref<Monster> cub;
+  const auto aCubFlies = [&] {
+    for (const Ref<Monster>& monster : Living()) {
+      if (monster->Owner().Active() && Playing(*monster) == "attack2_2") cub = monster;
+    }
+    return bool{cub};
+  };
+  ASSERT_TRUE(RunUntil(aCubFlies));
+  AddBlock(Bounds{cub->GetPos(), cub->GetPos()}.Grown(0.1f));
+  scene.room.isPassClear = true;
+  RunFrames(1);
+  EXPECT_TRUE(cub->isDead);
+  EXPECT_EQ(Playing(*cub), "attack2_3");
+  EXPECT_FALSE(cub->Owner().Active());
 }
 
 TEST_F(MonsterAITest, TheFlightTestFloatsAndKeepsTheRoomOpen) {

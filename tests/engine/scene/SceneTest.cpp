@@ -208,6 +208,30 @@ TEST(Tasks, MayDestroyTheirHostAndBeAwaited) {
   EXPECT_TRUE(done);
 }
 
+Task PassTwice(Cue cue, int* steps) {
+  ++*steps;
+  co_await cue;
+  ++*steps;
+  co_await cue;
+  ++*steps;
+}
+
+TEST(Tasks, GoOnInsideTheCallThatFiresTheirCueUnlessStopped) {
+  Probe& host = NewProbe("host");
+  int steps = 0, stoppedSteps = 0;
+  const Cue cue, late;
+  host.StartTask(PassTwice(cue, &steps));
+  TaskHandle stopped = host.StartTask(PassTwice(late, &stoppedSteps));
+  test::RunFrames(2);
+  EXPECT_EQ(steps, 1);
+  cue.Fire();
+  EXPECT_EQ(steps, 3);
+  stopped.Stop();
+  late.Fire();
+  test::RunFrames(1);
+  EXPECT_EQ(stoppedSteps, 1);
+}
+
 Task EndItsHost(SceneObject* host, std::function<void(SceneObject&)> end) {
   co_await NextFrame();
   end(*host);

@@ -23,6 +23,7 @@ std::vector<std::string> Auditor::Run() {
   CheckItemIcons();
   CheckSounds();
   CheckNamedChildren();
+  CheckCreatureWeapons();
   CheckAnimations();
   CheckTexts();
   return std::move(errors_);

@@ -1,6 +1,6 @@
 // Checks that the game's content holds all that the code asks for by name: files, sounds, the rows
-// that the code reads by id and those that tables refer to, the animations that play waits for, and
-// every text in every language.
+// that the code reads by id and those that tables refer to, the weapons that a monster's row picks,
+// the animations that play waits for, and every text in every language.
 #pragma once
 
 #include <string>

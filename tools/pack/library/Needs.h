@@ -82,6 +82,10 @@ constexpr std::string_view kHeroMoves[] = {"idle",      "move",       "moveBack"
 constexpr std::string_view kHeroWeapons[] = {"", "_nu", "_gong"};
 constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_appearance4"};
 
+// What a summoned creature plays as it comes: thrown out by a walker, or let down by a flyer.
+constexpr std::string_view kThrownMoves[] = {"attack2_2", "attack2_3"};
+constexpr std::string_view kDroppedMoves[] = {"climb2"};
+
 // Rows that the code reads by a fixed id and cannot do without. Those read with a fallback, such
 // as ComConfig's patrol and copies, are not needed.
 struct Rows {
@@ -108,6 +112,12 @@ constexpr std::string_view kHeroName = "Player";  // the row of Bio that the men
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio
+constexpr std::string_view kMeleeAtkType = "0";    // of Bio: it fires no ranged weapon
+constexpr std::string_view kFlyerPlatform = "1";   // of Bio
+
+// A charge plays its wind-up, its loop and its finish by name.
+constexpr std::string_view kChargeType = "ThreeStageAtk";
+constexpr size_t kChargeStages = 3;
 
 // Objects that the code finds by name below a template's object. Each name of a path is any
 // descendant of the one before.

@@ -1,4 +1,6 @@
 // The animations that templates play and that each kind of creature waits for.
+#include <span>
+
 #include "Needs.h"
 #include "audit/Auditor.h"
 #include "audit/TemplateTree.h"
@@ -106,12 +108,14 @@ void Auditor::CheckAnimations() {
 void Auditor::CheckCreatures(const AnimationsOfSkeleton& animations) {
   const Table* bios = TableOf("Bio");
   if (!bios) return;
-  const int type = bios->Column("BioType"), atkType = bios->Column("AtkType");
+  const int type = bios->Column("BioType"), atkType = bios->Column("AtkType"),
+            platform = bios->Column("PlatformType");
   for (const auto& row : bios->rows) {
     const std::string& name = row.at(1);
     const std::string path = "Monster/" + name + ".prefab.json";
-    if (!Has(path) || type < 0 || atkType < 0) continue;
+    if (!Has(path) || std::min({type, atkType, platform}) < 0) continue;
     const Value flat = FlatTemplateAt(path);
+    CheckSummons(path, row.at(platform) == kFlyerPlatform, flat, animations);
     const std::string skeleton = SkeletonShownBy(flat);
     const auto& names = animations(skeleton);
     if (!names) {
@@ -122,6 +126,34 @@ void Auditor::CheckCreatures(const AnimationsOfSkeleton& animations) {
          AnimationsWaitedFor(name, row.at(type), row.at(atkType), flat)) {
       if (!names->contains(wanted))
         Blame(path, "must play {}, which skeleton {} lacks", wanted, skeleton);
+    }
+  }
+}
+
+// A weapon may summon the same creature several times over.
+void Auditor::CheckSummons(const std::string& path, bool flies, const Value& creature,
+                           const AnimationsOfSkeleton& animations) {
+  Names summoned;
+  ForEachObject(creature, [&](const Value& object) {
+    ForEachComponent(object, "RangedWeapon", [&](const Value& weapon) {
+      if (!weapon["isBioMaker"].AsBool()) return;
+      for (const Value& minion : weapon["makerBioList"].AsList())
+        summoned.insert(minion.ToString());
+    });
+  });
+  using Moves = std::span<const std::string_view>;
+  const Moves moves = flies ? Moves(kDroppedMoves) : Moves(kThrownMoves);
+  for (const std::string& minion : summoned) {
+    if (!Has(minion + ".prefab.json")) {
+      Blame(path, "summons {}, which is missing", minion);
+      continue;
+    }
+    const std::string skeleton = SkeletonShownBy(FlatTemplateAt(minion + ".prefab.json"));
+    const auto& names = animations(skeleton);
+    for (std::string_view move : moves) {
+      if (names && !names->contains(move))
+        Blame(path, "summons {}, which must play {}, but skeleton {} lacks it", minion, move,
+              skeleton);
     }
   }
 }

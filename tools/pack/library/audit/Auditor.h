@@ -1,4 +1,4 @@
-// The audit's checks, spread over files by topic: files and tables, animations, texts.
+// The audit's checks, spread over files by topic: files and tables, weapons, animations, texts.
 #pragma once
 
 #include <fmt/format.h>
@@ -48,10 +48,15 @@ class Auditor {
   void CheckSounds();
   void CheckNamedChildren();
   void CheckCreatureBodies();
+  void CheckCreatureWeapons();
+  void CheckAttackGroups(const std::vector<std::string>& row, int skill, const Value& creature);
+  void CheckCharges(const std::string& path, const Value& creature);
 
   std::optional<Names> AnimationsOf(const std::string& skeleton) const;
   void CheckAnimations();
   void CheckCreatures(const AnimationsOfSkeleton& animations);
+  void CheckSummons(const std::string& path, bool flies, const Value& creature,
+                    const AnimationsOfSkeleton& animations);
 
   void CheckTexts();
   void CollectTextsOfTemplates();
