@@ -45,6 +45,16 @@ TEST_F(HotUpdate, BringsAScriptATableAndABundleIntoThisRunAndFetchesThemOnce) {
   EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion));
 }
 
+TEST_F(HotUpdate, ReadsDigestsInEitherCase) {
+  cdn_.lowerCase = true;
+  cdn_.Publish();
+  Game::Launch();
+  AgreeAndWait();
+  ASSERT_TRUE(test::RunUntil(game_.IsReady));
+  EXPECT_EQ(game_.Lua("return updated"), Value(true));
+  EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion));
+}
+
 TEST_F(HotUpdate, ShowsItsProgressAndQuitsWithoutAHalfWrittenFile) {
   cdn_.Serve(kBundle, {.body = cdn_.files[kBundle], .stallAt = 10});
   Game::Launch();
