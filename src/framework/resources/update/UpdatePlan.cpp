@@ -89,6 +89,8 @@ bool UpdatePlan::IsTrustworthy(std::string_view remoteText,
   return false;
 }
 
+// A bundle that an update brought is listed under its own path, which no remote entry has, so
+// only its hot copy keeps it.
 void UpdatePlan::PlanBundle(const FileList& remote, const FileList::ByPath& localList) {
   const std::string path = PathOf(remote);
   if (HasHotCopy(remote, path)) return;
@@ -122,12 +124,21 @@ bool UpdatePlan::IsInPlace(const FileList& bundle) const {
   return !outstanding_.contains(PathOf(bundle));
 }
 
+// What was kept keeps the server's line; what was downloaded follows, under its own path.
 std::string UpdatePlan::NewFilelist() const {
   std::string text;
   for (const FileList& bundle : remoteBundles_) {
-    if (IsInPlace(bundle)) text += bundle.ToFilelistFormat() + '\n';
+    if (!IsDownload(PathOf(bundle))) text += bundle.ToFilelistFormat() + '\n';
+  }
+  for (const FileList& entry : downloadFiles_) {
+    const bool isBundle = !kArchives.contains(entry.path);
+    if (isBundle && !outstanding_.contains(entry.path)) text += entry.ToFilelistFormat() + '\n';
   }
   return text;
+}
+
+bool UpdatePlan::IsDownload(const std::string& path) const {
+  return std::ranges::find(downloadFiles_, path, &FileList::path) != downloadFiles_.end();
 }
 
 // What is partly replaced gets no line, since it is neither version now.
