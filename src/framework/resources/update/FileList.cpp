@@ -44,8 +44,12 @@ bool FileList::Matches(std::string_view content) const {
   return std::ssize(content) == size && EqualsIgnoringCase(ToHex(Md5(content)), md5);
 }
 
-bool FileList::operator==(const FileList& other) const {
+bool FileList::HasDigestOf(const FileList& other) const {
   return EqualsIgnoringCase(md5, other.md5);
+}
+
+bool FileList::IsCopyOf(const FileList& other) const {
+  return size == other.size && HasDigestOf(other);
 }
 
 bool FileList::MatchesFile(const Path& file) const {

@@ -21,6 +21,11 @@ std::optional<FileList> Find(const FileList::ByPath& entries, const std::string&
   return found == entries.end() ? std::nullopt : std::optional(found->second);
 }
 
+// Both absent, or both of one digest.
+bool AreSameVersion(const std::optional<FileList>& a, const std::optional<FileList>& b) {
+  return a && b ? a->HasDigestOf(*b) : a.has_value() == b.has_value();
+}
+
 bool HasHotCopy(const FileList& entry, const std::string& path) {
   if (!entry.MatchesFile(HotCopy(path))) return false;
   Log::LogToFile("文件存在:{0}，且md5一致，跳过下载", entry.path);
@@ -47,9 +52,10 @@ UpdatePlan::UpdatePlan(std::string_view localVersion, std::string_view remoteVer
 bool UpdatePlan::CompareVersion(const std::string& name) {
   const auto remote = Find(remoteVersion_, name);
   const auto local = Find(localVersion_, name);
-  Log::LogToFile("{0}版本是否相同:{1} ,远程版本号:{2} ,本地版本号:{3}", name, remote == local,
+  const bool isSame = AreSameVersion(remote, local);
+  Log::LogToFile("{0}版本是否相同:{1} ,远程版本号:{2} ,本地版本号:{3}", name, isSame,
                  remote ? remote->md5 : "", local ? local->md5 : "");
-  return remote == local;
+  return isSame;
 }
 
 void UpdatePlan::PlanArchive(const std::string& name) {
@@ -95,7 +101,7 @@ void UpdatePlan::PlanBundle(const FileList& remote, const FileList::ByPath& loca
   const std::string path = PathOf(remote);
   if (HasHotCopy(remote, path)) return;
   const auto local = Find(localList, remote.path);
-  if (local == remote && local->size == remote.size) return;
+  if (local && local->IsCopyOf(remote)) return;
   downloadFiles_.push_back({path, remote.md5, remote.size});
   outstanding_.insert(path);
 }
