@@ -13,11 +13,7 @@ struct MovementConstants {
   static constexpr LayerMask ENV_MASK{256};
   static constexpr float MINIMUM_DISTANCE_CHECK = 0.01f;
 
-  // The physics steps that it takes for so many seconds to pass.
-  static int GetFrameCount(float time) {
-    const float steps = time / Time::kStep;
-    return Approximately(steps, std::round(steps)) ? RoundToInt(steps) : CeilToInt(steps);
-  }
+  static int GetFrameCount(float time) { return Time::StepsIn(time); }
 };
 
 }  // namespace moonleaf

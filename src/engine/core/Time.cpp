@@ -4,6 +4,8 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/core/Math.h"
+
 namespace moonleaf {
 namespace {
 
@@ -61,6 +63,11 @@ bool Time::TakeStep() {
   state.inStep = state.scale > 0 && state.unstepped >= kStep;
   if (state.inStep) state.unstepped -= kStep;
   return state.inStep;
+}
+
+int Time::StepsIn(float seconds) {
+  const float steps = seconds / kStep;
+  return Approximately(steps, std::round(steps)) ? RoundToInt(steps) : CeilToInt(steps);
 }
 
 }  // namespace moonleaf

@@ -9,6 +9,9 @@ class Time {
  public:
   static constexpr float kStep = 0.02f;  // seconds of scaled time per physics step
 
+  // The physics steps that it takes for so many seconds to pass.
+  static int StepsIn(float seconds);
+
   // Seconds since start-up. Game time is scaled; real time also counts what long frames lose.
   static double Now();
   static double UnscaledNow();

@@ -5,12 +5,28 @@
 #include <exception>
 #include <lua.hpp>
 #include <string_view>
+#include <utility>
 
 namespace moonleaf::lua {
+
+// The state, or coroutine, whose script has called the C++ that runs now, while it runs.
+class Calling {
+ public:
+  explicit Calling(lua_State* L) : outer_(std::exchange(current_, L)) {}
+  Calling(const Calling&) = delete;
+  ~Calling() { current_ = outer_; }
+
+  static lua_State* Current() { return current_; }
+
+ private:
+  static inline thread_local lua_State* current_ = nullptr;
+  lua_State* outer_;
+};
 
 // Wraps every function that scripts can call: here C++ exceptions become Lua errors.
 template <lua_CFunction function>
 int Native(lua_State* L) {
+  const Calling calling(L);
   try {
     return function(L);
   } catch (const std::exception& error) {

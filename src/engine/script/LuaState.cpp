@@ -113,6 +113,19 @@ void LuaState::AddBuiltInModules() {
   });
 }
 
+std::optional<ScriptPlace> ScriptCaller(int level) {
+  lua_State* L = lua::Calling::Current();
+  std::optional<ScriptPlace> place;
+  lua_Debug frame;
+  for (int up = 1; L && up <= std::max(level, 1) && lua_getstack(L, up, &frame); ++up) {
+    lua_getinfo(L, "Sln", &frame);
+    const bool isScript = frame.currentline >= 0;
+    if (place && !isScript) break;
+    place = ScriptPlace{frame.short_src, frame.currentline, frame.name ? frame.name : frame.what};
+  }
+  return place;
+}
+
 LuaCoroutine::LuaCoroutine(LuaState& state, const Value& function) : machine_(state.machine_) {
   machine_->Enter([&](lua_State* L) {
     lua_State* thread = lua_newthread(L);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Bytes.h"
@@ -49,6 +51,18 @@ class LuaState {
 
   std::shared_ptr<lua::Machine> machine_;
 };
+
+// A line of a script that is running.
+struct ScriptPlace {
+  std::string chunk;
+  int line = 0;  // -1 in a function of C++
+  std::string function;
+};
+
+// Where the script stands that called the C++ function running now, `level` calls up from it (1 is
+// its direct caller), or the outermost call of that script if there are fewer. None if no script
+// called.
+std::optional<ScriptPlace> ScriptCaller(int level = 1);
 
 // A Lua function that runs in steps, each up to its next coroutine.yield.
 class LuaCoroutine {

@@ -29,6 +29,7 @@ const std::map<std::string_view, bool*> kSwitches = {
     {"IsDebugBuild", &AppConfig::IsDebugBuild},
     {"IsDownloadRes", &AppConfig::IsDownloadRes},
     {"IsLoadAssetBundle", &AppConfig::IsLoadAssetBundle},
+    {"ShowFps", &AppConfig::ShowFps},
 };
 
 const std::map<std::string_view, std::string*> kTexts = {

@@ -25,6 +25,7 @@ class AppConfig {
   static bool IsDebugBuild;
   static inline bool IsDownloadRes = false;  // run the hot update before start-up
   static inline bool IsLoadAssetBundle = true;
+  static inline bool ShowFps = false;  // the frame rate and the memory in use, in a corner
 
   static inline std::string resUrl = "http://127.0.0.1:8080/cdn/";  // of the hot update
   static inline std::string statisticsUrl;                          // empty: nothing is sent

@@ -7,6 +7,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "framework/app/AppConfig.h"
 #include "framework/app/Startup.h"
 #include "framework/log/FpsWatcher.h"
 
@@ -35,7 +36,7 @@ class AppEngine : public Component {
   static inline Signal<> UpdatePer300msEvent;
   static inline Signal<> UpdatePer1sEvent;
 
-  bool ShowFps = false;
+  bool ShowFps = AppConfig::ShowFps;
 
  private:
   enum class Stage { Created, BeforeInit, OnInit, StartGame, Inited };

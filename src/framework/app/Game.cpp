@@ -12,6 +12,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/lua/LuaModule.h"
 #include "framework/lua/LuaTimer.h"
+#include "framework/net/Http.h"
 #include "framework/net/Network.h"
 #include "framework/resources/ABManager.h"
 #include "framework/resources/AssetBundleLoader.h"
@@ -143,6 +144,7 @@ void Game::HandOverManagers() const {
 
 // The copies keep alive what a callback may let go of.
 void Game::OnUpdate() {
+  Http::Update();
   if (const auto network = Network::Instance) network->Update();
   LuaTimer::Update();
   if (const auto loading = Globals::loadingUI) loading->Update();

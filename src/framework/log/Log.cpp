@@ -60,18 +60,18 @@ void Log::DoLog(std::string_view message, std::span<const FormatArg> args, Level
                                             RecentMemory(), FormatMessage(message, args)));
 }
 
-void Log::LogErrorWithStack(std::string_view error, std::source_location place) {
+void Log::LogErrorWithStack(std::string_view error, const SourcePlace& place) {
   const std::string text =
-      Format("{0}\n\n{1}:{2}\t{3}", error, place.file_name(), place.line(), place.function_name());
+      Format("{0}\n\n{1}:{2}\t{3}", error, place.file, place.line, place.function);
   Print(text);
   DoLog(text, {}, Level::Error);
   if (Application::IsMainThread()) LogErrorEvent(std::string(error));
 }
 
-void Log::LogException(const std::exception& exception, std::source_location place) {
-  LogErrorWithStack(Format("Exception: {0}{1} , {2}", exception.what(), InnerMessage(exception),
-                           place.function_name()),
-                    place);
+void Log::LogException(const std::exception& exception, const SourcePlace& place) {
+  LogErrorWithStack(
+      Format("Exception: {0}{1} , {2}", exception.what(), InnerMessage(exception), place.function),
+      place);
 }
 
 void Log::Print(std::string_view line) {

@@ -27,6 +27,20 @@ struct PlacedText {
   std::source_location place;
 };
 
+// A line of C++ or of a script.
+struct SourcePlace {
+  SourcePlace(std::source_location place)
+      : file(place.file_name()),
+        line(static_cast<int>(place.line())),
+        function(place.function_name()) {}
+  SourcePlace(std::string file, int line, std::string function)
+      : file(std::move(file)), line(line), function(std::move(function)) {}
+
+  std::string file;
+  int line;
+  std::string function;
+};
+
 std::string FormatMessage(std::string_view message, std::span<const FormatArg> args);
 
 template <class... Args>
@@ -62,9 +76,9 @@ class Log {
 
   static void DoLog(std::string_view message, std::span<const FormatArg> args, Level level);
   static void LogErrorWithStack(std::string_view error,
-                                std::source_location place = std::source_location::current());
+                                const SourcePlace& place = std::source_location::current());
   static void LogException(const std::exception& exception,
-                           std::source_location place = std::source_location::current());
+                           const SourcePlace& place = std::source_location::current());
 
   // Straight to the standard output.
   static void LogConsole_MultiThread(std::string_view message, const auto&... args) {

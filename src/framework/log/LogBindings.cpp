@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Describe.h"
+#include "engine/script/LuaState.h"
 #include "framework/log/Log.h"
 #include "framework/util/MainThreadCall.h"
 #include "framework/util/ScriptArgs.h"
@@ -16,8 +17,16 @@ void Write(const Value& message, Varargs args) {
   Log::DoLog(message.ToString(), ScriptArgs(args).List(), kLevel);
 }
 
+// `level` counts calls up from the script that called, which is 1. C++ that calls through the
+// description gets this place.
+SourcePlace Caller(int level = 1) {
+  const std::optional<ScriptPlace> caller = ScriptCaller(level);
+  if (!caller) return std::source_location::current();
+  return {caller->chunk, caller->line, caller->function};
+}
+
 void WriteError(const Value& message, Varargs args) {
-  Log::LogErrorWithStack(Formatted(message.ToString(), args));
+  Log::LogErrorWithStack(Formatted(message.ToString(), args), Caller());
 }
 
 void WriteItems(Varargs items) {
@@ -61,9 +70,13 @@ const auto kLog =
         .Static("Error", WriteError)
         .Static("LogError", WriteError)
         .Static("LogErrorWithStack",
-                [](std::string_view error, std::optional<int>) { Log::LogErrorWithStack(error); })
+                [](std::string_view error, std::optional<int> level) {
+                  Log::LogErrorWithStack(error, Caller(level.value_or(1)));
+                })
         .Static("LogException",
-                [](const Value& error) { Log::LogException(std::runtime_error(error.ToString())); })
+                [](const Value& error) {
+                  Log::LogException(std::runtime_error(error.ToString()), Caller());
+                })
         .Static("Logs", WriteItems)
         .Static("LogConsole_MultiThread",
                 [](std::string_view message, Varargs args) {

@@ -20,8 +20,8 @@ class Http : public Described {
   void Get(const std::string& url, Callback callback);
   void Post(const std::string& url, const std::string& json, Callback callback);
 
-  // Moves all requests on and runs the callbacks of those that have ended. Network's Update calls
-  // it.
+  // Moves all requests on and runs the callbacks of those that have ended. The game calls it in
+  // every frame, whether or not there is an Instance.
   static void Update();
 };
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Parse.h"
-#include "framework/net/Http.h"
 #include "framework/net/Transport.h"
 
 namespace moonleaf {
@@ -59,7 +58,6 @@ Network::~Network() = default;
 
 void Network::Update() {
   const auto keepAlive = Instance;  // a callback may replace it
-  Http::Update();
   Receive();
   std::deque<NetMessage> due = std::exchange(inbox_, {});
   for (; !due.empty() && onReceived_; due.pop_front()) {

@@ -13,8 +13,20 @@ namespace {
 constexpr int kMostInFlight = 15;
 
 int inFlight = 0;
-std::vector<ZWWWLoader*> waiting;  // each is kept alive by its task
+std::vector<ZWWWLoader*> waiting;
 TaskHandle monitor;
+
+// A loader's place among those that wait. The loader's task, which keeps the loader alive, holds
+// it, so a task that ends before its turn gives the place up.
+class Place {
+ public:
+  explicit Place(ZWWWLoader& loader) : loader_(&loader) { waiting.push_back(loader_); }
+  Place(const Place&) = delete;
+  ~Place() { std::erase(waiting, loader_); }
+
+ private:
+  ZWWWLoader* loader_;
+};
 
 }  // namespace
 
@@ -40,7 +52,7 @@ void ZWWWLoader::Start() {
 }
 
 Task ZWWWLoader::Work() {
-  waiting.push_back(this);
+  const Place place(*this);
   if (!monitor.IsRunning()) monitor = ZResourceModule::Instance().StartTask(Monitor());
   while (!Www) co_await NextFrame();
   while (!Www->Poll()) {

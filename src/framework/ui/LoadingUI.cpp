@@ -1,7 +1,7 @@
 #include "framework/ui/LoadingUI.h"
 
-#include "battle/globals/MovementConstants.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/FindEx.h"
 #include "framework/ui/GUIExtensions.h"
@@ -71,7 +71,7 @@ void LoadingUI::Creep() {
 void LoadingUI::SetDelayProgress(float seconds, Action callback) {
   creeps_ = false;
   delays_ = true;
-  delayFrames_ = MovementConstants::GetFrameCount(seconds);
+  delayFrames_ = Time::StepsIn(seconds);
   callback_ = std::move(callback);
   GUIExtensions::SetValue(Progress, 1);
 }

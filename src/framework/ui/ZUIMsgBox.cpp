@@ -45,7 +45,6 @@ void ZUIMsgBox::OnOpen(const ValueList& args) {
     Log::Error("消息框数据为空，无法显示");
     return DisPlay(false);
   }
-  ++openings_;
   countDown_.Stop();
   if (info->TimeOut > 0) countDown_ = ZSGame::TaskHost().StartTask(CountDown(info->TimeOut));
   Refresh();
@@ -71,16 +70,17 @@ void ZUIMsgBox::Refresh() {
 
 void ZUIMsgBox::OnClick(Ref<Button> sender) {
   if (!info) return DisPlay(false);
-  if (sender == btnOk_) return Answer(info->OkCallback);
-  if (sender == btnCancel_) return Answer(info->CancelCallback);
+  if (sender == btnOk_) return Answer(&UIMsgBoxInfo::OkCallback);
+  if (sender == btnCancel_) return Answer(&UIMsgBoxInfo::CancelCallback);
   if (info->ClickMaskHide) DisPlay(false);
 }
 
-// A message that the callback shows in turn stays on screen.
-void ZUIMsgBox::Answer(Action& callback) {
-  const int opening = openings_;
-  Guarded([&] { Invoke(std::exchange(callback, {})); });
-  if (opening == openings_) DisPlay(false);
+// The box closes after the action, even one that has shown another message in it. The copy lives
+// while the action replaces the message that holds it.
+void ZUIMsgBox::Answer(Action UIMsgBoxInfo::*callback) {
+  if (const Action action = (*info).*callback) Guarded(action);
+  if (info) (*info).*callback = nullptr;
+  DisPlay(false);
 }
 
 Task ZUIMsgBox::CountDown(float seconds) {

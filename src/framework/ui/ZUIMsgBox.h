@@ -47,7 +47,7 @@ class ZUIMsgBox : public UIController {
  private:
   void Refresh();
   void OnClick(Ref<Button> sender);
-  void Answer(Action& callback);
+  void Answer(Action UIMsgBoxInfo::*callback);
   Task CountDown(float seconds);
 
   Ref<Text> labelTitle_;
@@ -59,7 +59,6 @@ class ZUIMsgBox : public UIController {
   Ref<Text> btnOkText_;
   Ref<Text> btnCancelText_;
   TaskHandle countDown_;
-  int openings_ = 0;
 };
 
 }  // namespace moonleaf

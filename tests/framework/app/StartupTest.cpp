@@ -1,13 +1,16 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
 #include "battle/globals/Globals.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Text.h"
 #include "framework/app/AppEngine.h"
 #include "framework/app/Game.h"
 #include "framework/app/MainThreadWatchdog.h"
 #include "framework/log/Log.h"
+#include "framework/ui/FindEx.h"
 #include "framework/ui/I18N.h"
 #include "support/Frames.h"
 #include "support/HeadlessGame.h"
@@ -23,6 +26,16 @@ TEST(Startup, TheSavedLanguageHoldsEvenAfterAnEarlyLookup) {
   game.Start();
   EXPECT_EQ(I18N::Get("common_cancel"), "キャンセル");
   EXPECT_TRUE(Globals::audioMgr && Globals::toastMgr && Globals::mainThreadCall);
+}
+
+TEST(Startup, ShowsTheFrameRateWhenSetTo) {
+  test::HeadlessGame game({.settings = {"ShowFps=true"}});
+  game.Start();
+  test::RunFrames(1);
+  const Ref<SceneObject> readout = World::Find("__FPSCanvas__");
+  ASSERT_TRUE(readout);
+  EXPECT_THAT(FindEx::FindChild<Text>(*readout, "FPSText")->GetText(),
+              testing::MatchesRegex(R"(FPS: [0-9]+ \(mem:[0-9.]+MB\))"));
 }
 
 TEST(Startup, EndsAtAStepThatRaises) {

@@ -51,6 +51,25 @@ TEST(Log, FiltersFormatsAndPlacesLines) {
               ThrowsMessage<AssertionError>(EndsWith(" Assert Failed! need 3")));
 }
 
+TEST(Log, ScriptErrorsArePlacedAtTheirCaller) {
+  std::vector<std::string> lines;
+  Log::AddLogCallback([&](std::string_view text, LogLevel) { lines.emplace_back(text); });
+  test::ExpectError("");
+  LuaState lua;
+  lua.Run(R"(Log.Error("a {0}", 1)
+             Log.LogError("b")
+             local function report(error, level) Log.LogErrorWithStack(error, level) end
+             report("c")
+             report("d", 2)
+             report("e", 99)
+             Log.LogException("f"))",
+          "UI/Lines");
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("a 1\n\nUI/Lines:1\tmain"),
+                                 HasSubstr("b\n\nUI/Lines:2\t"), HasSubstr("c\n\nUI/Lines:3\t"),
+                                 HasSubstr("d\n\nUI/Lines:5\t"), HasSubstr("e\n\nUI/Lines:6\t"),
+                                 HasSubstr("Exception: f , main\n\nUI/Lines:7\tmain")));
+}
+
 TEST(Log, ThreadsWriteWholeLinesToTheFile) {
   const test::TempApplication app;
   EXPECT_FALSE(Log::HasLogFile());

@@ -6,6 +6,7 @@
 
 #include "engine/script/LuaState.h"
 #include "engine/storage/Store.h"
+#include "framework/net/Http.h"
 #include "support/HttpServer.h"
 #include "support/LogWatch.h"
 #include "support/TcpServer.h"
@@ -135,8 +136,13 @@ TEST_F(NetworkTest, HttpReportsOnceAndNeverOpensFiles) {
            Http.Instance:Get(url .. "/absent", function(found) note(found, "last") end)
          end)
          assert(seen == ""))");
-  EXPECT_TRUE(PumpUntil([&] { return Holds("seen:find('last') ~= nil"); }));
-  EXPECT_EQ(Pump(), "<false Not an HTTP address: /etc/passwd><true thanks><false last>");
+  EXPECT_TRUE(test::Eventually([&] {
+    Http::Update();
+    return Holds("seen:find('last') ~= nil");
+  }));
+  Http::Update();
+  EXPECT_EQ(lua.GetGlobal("seen").AsString(),
+            "<false Not an HTTP address: /etc/passwd><true thanks><false last>");
   EXPECT_EQ(server.Requests().at(0).body, "{}");
 }
 

@@ -39,8 +39,10 @@ inline FileList Listed(const std::string& path, const Bytes& bytes) {
   return {path, ToUpper(ToHex(Md5(bytes))), static_cast<int>(bytes.size())};
 }
 
-inline std::string Line(const std::string& path, const Bytes& bytes) {
-  return Listed(path, bytes).ToFilelistFormat() + "\r\n";
+inline std::string Line(const std::string& path, const Bytes& bytes, bool lowerCase = false) {
+  FileList entry = Listed(path, bytes);
+  if (lowerCase) entry.md5 = ToLower(entry.md5);
+  return entry.ToFilelistFormat() + "\r\n";
 }
 
 // A server whose release changes a script and a table, and adds a bundle.
@@ -48,9 +50,10 @@ struct Cdn {
   void Publish() {
     files[kLua] = Zip(scripts);
     files[kList] = *ReadFile(Application::ContentFolder() / kList) +
-                   Line("new/odd name.ab", files[kBundle]) + moreListed;
-    files[kVersion] = "# a comment\n" + Line(kLua, files[kLua]) + Line(kTables, files[kTables]) +
-                      Line("filelist.txt", files[kList]);
+                   Line("new/odd name.ab", files[kBundle], lowerCase) + moreListed;
+    files[kVersion] = "# a comment\n" + Line(kLua, files[kLua], lowerCase) +
+                      Line(kTables, files[kTables], lowerCase) +
+                      Line("filelist.txt", files[kList], lowerCase);
     for (const auto& [path, bytes] : files) Serve(path, {bytes});
   }
   void Serve(const std::string& path, HttpServer::Answer answer) {
@@ -72,6 +75,7 @@ struct Cdn {
       {kTables, Zip({{"BattleLevel.csv", "Level\tExp\nint\tint\n1\t777"}})},
       {kBundle, Zip({{AssetBundle::kNameEntry, "new/odd name.ab"}, {"odd name.template", "{}"}})}};
   std::string moreListed;
+  bool lowerCase = false;  // in the digests that it writes, as md5sum does
   size_t taken = 0;
 };
 

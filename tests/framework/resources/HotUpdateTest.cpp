@@ -45,6 +45,29 @@ TEST_F(HotUpdate, BringsAScriptATableAndABundleIntoThisRunAndFetchesThemOnce) {
   EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion));
 }
 
+TEST_F(HotUpdate, ListsADownloadedBundleUnderItsPathSoThatOnlyItsCopyKeepsIt) {
+  Game::Launch();
+  AgreeAndWait();
+  ASSERT_TRUE(test::RunUntil(game_.IsReady));
+  EXPECT_THAT(*ReadFile(data_ / kList),
+              HasSubstr(Listed(kBundle, cdn_.files[kBundle]).ToFilelistFormat() + "\n"));
+
+  std::filesystem::remove(data_ / kBundle);
+  cdn_.moreListed = "a line that lists nothing\n";
+  cdn_.Publish();
+  EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion, kList, kBundle));
+}
+
+TEST_F(HotUpdate, ReadsDigestsInEitherCase) {
+  cdn_.lowerCase = true;
+  cdn_.Publish();
+  Game::Launch();
+  AgreeAndWait();
+  ASSERT_TRUE(test::RunUntil(game_.IsReady));
+  EXPECT_EQ(game_.Lua("return updated"), Value(true));
+  EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion));
+}
+
 TEST_F(HotUpdate, ShowsItsProgressAndQuitsWithoutAHalfWrittenFile) {
   cdn_.Serve(kBundle, {.body = cdn_.files[kBundle], .stallAt = 10});
   Game::Launch();

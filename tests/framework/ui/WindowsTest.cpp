@@ -199,10 +199,11 @@ TEST_F(Windows, TheMessageBoxAnswersAboveTheLoadingScreen) {
   EXPECT_FALSE(box->IsShown());
   EXPECT_EQ(answers, 1);
 
+  // It closes after its action, even one that has shown another message.
   show(0);
   box->info->CancelCallback = [&] { show(0); };
   Click(*box, "btnCancel");
-  EXPECT_TRUE(box->IsShown());
+  EXPECT_FALSE(box->IsShown());
 }
 
 TEST_F(Windows, TheLoadingBarCreepsAndEndsAfterItsDelay) {

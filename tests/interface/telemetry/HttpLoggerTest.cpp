@@ -66,6 +66,16 @@ TEST_F(Statistics, EachCallArrivesWithItsPathAndBody) {
   }
 }
 
+TEST_F(Statistics, AnswersArriveWithoutTheGameServer) {
+  server_.Serve("/*", {.status = 500});
+  game_.Lua(R"(Network.Instance = nil
+               HttpLogger.LoginTimes(2)
+               Http.Instance:Get(HttpLogger.url, function(ok, text) answer = text end))");
+  const auto answered = [&] { return !game_.Lua("return answer").IsNil(); };
+  test::RunPatientlyUntil([&] { return answered() && test::CountLogged("error: 500") > 0; });
+  EXPECT_THAT(game_.Lua("return answer").AsString(), EndsWith("error: 500"));
+}
+
 TEST_F(Statistics, TheFirstLoadingScreenReportsItsTimeOnce) {
   game_.Lua("HttpLogger.LoginTimes(1)");
   test::RunSeconds(3.2);

@@ -41,7 +41,15 @@ std::vector<FileList> FileList::ParseFilelist(std::string_view text) {
 std::string FileList::ToFilelistFormat() const { return Format("{0},{1},{2}", path, md5, size); }
 
 bool FileList::Matches(std::string_view content) const {
-  return std::ssize(content) == size && ToUpper(ToHex(Md5(content))) == md5;
+  return std::ssize(content) == size && EqualsIgnoringCase(ToHex(Md5(content)), md5);
+}
+
+bool FileList::HasDigestOf(const FileList& other) const {
+  return EqualsIgnoringCase(md5, other.md5);
+}
+
+bool FileList::IsCopyOf(const FileList& other) const {
+  return size == other.size && HasDigestOf(other);
 }
 
 bool FileList::MatchesFile(const Path& file) const {

@@ -23,10 +23,12 @@ struct FileList {
   bool Matches(std::string_view content) const;
   bool MatchesFile(const Path& file) const;
 
-  bool operator==(const FileList& other) const { return md5 == other.md5; }
+  // Versions compare by digest alone, and bundles by digest and size.
+  bool HasDigestOf(const FileList& other) const;
+  bool IsCopyOf(const FileList& other) const;
 
   std::string path;  // outside input: see IsSafeRelativePath
-  std::string md5;   // in upper case
+  std::string md5;   // hexadecimal; the game writes upper case, and reads either
   int size = 0;
 };
 

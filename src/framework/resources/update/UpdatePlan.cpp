@@ -21,6 +21,11 @@ std::optional<FileList> Find(const FileList::ByPath& entries, const std::string&
   return found == entries.end() ? std::nullopt : std::optional(found->second);
 }
 
+// Both absent, or both of one digest.
+bool AreSameVersion(const std::optional<FileList>& a, const std::optional<FileList>& b) {
+  return a && b ? a->HasDigestOf(*b) : a.has_value() == b.has_value();
+}
+
 bool HasHotCopy(const FileList& entry, const std::string& path) {
   if (!entry.MatchesFile(HotCopy(path))) return false;
   Log::LogToFile("文件存在:{0}，且md5一致，跳过下载", entry.path);
@@ -47,9 +52,10 @@ UpdatePlan::UpdatePlan(std::string_view localVersion, std::string_view remoteVer
 bool UpdatePlan::CompareVersion(const std::string& name) {
   const auto remote = Find(remoteVersion_, name);
   const auto local = Find(localVersion_, name);
-  Log::LogToFile("{0}版本是否相同:{1} ,远程版本号:{2} ,本地版本号:{3}", name, remote == local,
+  const bool isSame = AreSameVersion(remote, local);
+  Log::LogToFile("{0}版本是否相同:{1} ,远程版本号:{2} ,本地版本号:{3}", name, isSame,
                  remote ? remote->md5 : "", local ? local->md5 : "");
-  return remote == local;
+  return isSame;
 }
 
 void UpdatePlan::PlanArchive(const std::string& name) {
@@ -89,11 +95,13 @@ bool UpdatePlan::IsTrustworthy(std::string_view remoteText,
   return false;
 }
 
+// A bundle that an update brought is listed under its own path, which no remote entry has, so
+// only its hot copy keeps it.
 void UpdatePlan::PlanBundle(const FileList& remote, const FileList::ByPath& localList) {
   const std::string path = PathOf(remote);
   if (HasHotCopy(remote, path)) return;
   const auto local = Find(localList, remote.path);
-  if (local == remote && local->size == remote.size) return;
+  if (local && local->IsCopyOf(remote)) return;
   downloadFiles_.push_back({path, remote.md5, remote.size});
   outstanding_.insert(path);
 }
@@ -122,12 +130,21 @@ bool UpdatePlan::IsInPlace(const FileList& bundle) const {
   return !outstanding_.contains(PathOf(bundle));
 }
 
+// What was kept keeps the server's line; what was downloaded follows, under its own path.
 std::string UpdatePlan::NewFilelist() const {
   std::string text;
   for (const FileList& bundle : remoteBundles_) {
-    if (IsInPlace(bundle)) text += bundle.ToFilelistFormat() + '\n';
+    if (!IsDownload(PathOf(bundle))) text += bundle.ToFilelistFormat() + '\n';
+  }
+  for (const FileList& entry : downloadFiles_) {
+    const bool isBundle = !kArchives.contains(entry.path);
+    if (isBundle && !outstanding_.contains(entry.path)) text += entry.ToFilelistFormat() + '\n';
   }
   return text;
+}
+
+bool UpdatePlan::IsDownload(const std::string& path) const {
+  return std::ranges::find(downloadFiles_, path, &FileList::path) != downloadFiles_.end();
 }
 
 // What is partly replaced gets no line, since it is neither version now.

@@ -40,6 +40,7 @@ class UpdatePlan {
   void PlanBundle(const FileList& remote, const FileList::ByPath& localList);
   bool IsTrustworthy(std::string_view remoteText, const std::vector<FileList>& entries) const;
   bool IsInPlace(const FileList& bundle) const;
+  bool IsDownload(const std::string& path) const;
   std::string NewFilelist() const;
   std::string NewVersion() const;
 
