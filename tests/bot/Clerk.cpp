@@ -70,7 +70,7 @@ SceneObject* AnswerRevive(const Revive& revive) {
   const auto way = [&](const char* name) {
     return PartOf(revive.ReviveUI, std::string("panel/BtnGroup/") + name);
   };
-  const int price = ComConfigSettings::Get(ConfigId::kRevive)->Param2;
+  const int price = ComConfigSettings::Require(ConfigId::kRevive).Param2;
   const bool hasJade = Globals::baseInfo->jade >= price;
   return FirstPressable({way("free"), way("reviveCoin"), hasJade ? way("buy") : nullptr});
 }

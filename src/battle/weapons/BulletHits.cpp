@@ -68,7 +68,8 @@ void Bullet::OnTriggerEnter(Collider& other) {
 }
 
 void Bullet::NinjaShurikenHurt(Bio& bio) const {
-  const auto percent = static_cast<float>(ComConfigSettings::Get(ConfigId::kNinjaShuriken)->Param1);
+  const auto percent =
+      static_cast<float>(ComConfigSettings::Require(ConfigId::kNinjaShuriken).Param1);
   Calc::HurtInfo info{.fire = bd.fire, .target = bio, .isForce = true};
   info.SetAmount(percent / 100 * Calc::GetFinalAtk(*bd.fire, bio));
   info.battlefield = Format("{0} 发射 环境道具忍镖后对 {1} 造成伤害 {2}", bd.fire->Owner().Name(),
