@@ -68,7 +68,7 @@ Vec2 Bio::GetSafePos(const Bio& bio, Vec2 pos, std::span<const Vec2> extPosList)
   if (bio.pt == PlatformType::ground && Globals::gameScene) {
     if (const auto place = FindStandingPlace(bio, pos, ring, extPosList)) return *place;
   }
-  return GetPoint(pos, Random::Game().Range(ring.min, ring.max));
+  return GetPoint(pos, Random::Game().Range(ring));
 }
 
 Vec2 Bio::GetPoint(Vec2 center, float r) const {
@@ -83,7 +83,7 @@ Vec2 Bio::GetPoint(Vec2 center, float r) const {
 }
 
 bool Bio::LookMonster(Vec2 begin) {
-  const Player* hero = Globals::gameScene ? Globals::gameScene->room.curPlayer.Get() : nullptr;
+  const Player* hero = CurHero();
   return hero && CheckCircle(begin, hero->GetPos(), kSightRadius, Distance(begin, hero->GetPos()));
 }
 

@@ -18,8 +18,6 @@ namespace {
 constexpr float kScoreLean = 2;
 constexpr float kScoreSpeed = 4;
 
-int Draw(KillYield::Range range) { return Random::Game().Range(range.min, range.max); }
-
 const KillYield& YieldOf(const Bio& monster, const GameScene& scene) {
   return monster.bt == BioType::boss ? scene.loot.boss : scene.loot.normal;
 }
@@ -30,7 +28,7 @@ Kind& Make(const Template& pattern, Ref<SceneObject> parent) {
 }
 
 void HealHero(Ref<Bio> giver, float share) {
-  Player* hero = Globals::gameScene ? Globals::gameScene->room.curPlayer.Get() : nullptr;
+  Player* hero = CurHero();
   if (!hero) return;
   const float amount = std::floor(Calc::GetFinalHpMax(hero) * share);
   hero->TransformHP(Calc::HurtInfo::ForcedHeal(giver.Get(), *hero, amount));
@@ -45,16 +43,16 @@ void ScoreKill(BioType kind) {
 }  // namespace
 
 void DeathDrops::InitKillValue(const Bio& bio, const GameScene& scene) {
-  const int coins = bio.IsMonster() ? Draw(YieldOf(bio, scene).coins) : 0;
+  const int coins = bio.IsMonster() ? Random::Game().Range(YieldOf(bio, scene).coins) : 0;
   killCoin = bio.isSubBio ? 0 : coins;
 }
 
 int DeathDrops::CalcMakeDeadItem(const Bio& bio, const GameScene& scene) {
   if (bio.IsMonster() && !bio.isSubBio) {
     const KillYield& yield = YieldOf(bio, scene);
-    displayCoinNum = Draw(yield.coinsShown);
+    displayCoinNum = Random::Game().Range(yield.coinsShown);
     if (Globals::playMode() == Globals::GamePlayMode::Arena) {
-      displayScoreNum = Draw(yield.scoresShown);
+      displayScoreNum = Random::Game().Range(yield.scoresShown);
     }
   }
   for (const DropLoveInfo& heart : scene.loot.dropLoveInfoList) {

@@ -297,4 +297,6 @@ Monster* Room::AddBio(int id, Vec2 pos, std::shared_ptr<AttrTypeGroup> oldAttr) 
 
 Room& CurRoom() { return Globals::gameScene->room; }
 
+Player* CurHero() { return Globals::gameScene ? CurRoom().curPlayer.Get() : nullptr; }
+
 }  // namespace moonleaf

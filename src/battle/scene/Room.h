@@ -93,4 +93,7 @@ class Room : Collaborator {
 // The room of the battle under way.
 Room& CurRoom();
 
+// The hero of the battle under way; null outside a battle and before the hero appears.
+Player* CurHero();
+
 }  // namespace moonleaf

@@ -27,7 +27,7 @@ void PickUp::Aim(Vec2 targetPos) { Owner().SetRotation(AngleOf(targetPos - Owner
 void PickUp::Bomb() { Invoke(std::exchange(bomb, {})); }
 
 Player* PickUp::Hero() {
-  return Globals::gameScene ? Globals::gameScene->room.curPlayer.Get() : nullptr;
+  return CurHero();
 }
 
 bool PickUp::IsHero(const Collider& other) {

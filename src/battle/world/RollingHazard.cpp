@@ -10,7 +10,7 @@
 namespace moonleaf {
 
 Bio* RollingHazard::Hero() {
-  return Globals::gameScene ? Globals::gameScene->room.curPlayer.Get() : nullptr;
+  return CurHero();
 }
 
 RollingHazard::Surroundings RollingHazard::Probe() {
