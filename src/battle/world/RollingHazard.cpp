@@ -9,9 +9,7 @@
 
 namespace moonleaf {
 
-Bio* RollingHazard::Hero() {
-  return CurHero();
-}
+Bio* RollingHazard::Hero() { return CurHero(); }
 
 RollingHazard::Surroundings RollingHazard::Probe() {
   constexpr float kGroundReach = 1.2f, kWallReach = 1.1f;  // times the radius
