@@ -61,7 +61,12 @@ void Revive::HandleDeath() {
   if (scene_.results.isFinished) return;
   if (reviveNum <= 0) return scene_.results.GameOver();
   NoteDeath();
-  ShowReviveUI(Globals::testMode);
+  try {
+    ShowReviveUI(Globals::testMode);
+  } catch (...) {
+    scene_.results.GameOver();  // else the hero would lie dead for good, in this run and the next
+    throw;
+  }
 }
 
 void Revive::ShowReviveUI(bool isDebug) {

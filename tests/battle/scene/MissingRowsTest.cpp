@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/combat/Ids.h"
+#include "battle/scene/Results.h"
 #include "framework/settings/SettingModule.h"
 #include "support/LogWatch.h"
 #include "support/Panels.h"
@@ -36,7 +37,7 @@ struct Case {
 
 class MissingRowsTest : public PanelsFixture, public testing::WithParamInterface<Case> {
  public:
-  // In a task of its own, as the hero's touch would.
+  // In a step of its own, whose end by an error ends no more, as a touch ends only its contact.
   void MeetLater(std::string name) {
     Globals::DelayAction(
         {}, [this, name] { Meet(name); }, 0);
@@ -84,6 +85,18 @@ TEST_P(MissingRowsTest, EndsOnlyTheStepThatNeedsIt) {
   ASSERT_TRUE(Globals::gameScene);
   Globals::OpenMainScene();
   EXPECT_TRUE(RunUntil([] { return !Globals::gameScene; }));
+}
+
+// The revive's offer needs its prices; without them the run ends as if no revive were left.
+using MissingRevivePrices = PanelsFixture;
+
+TEST_F(MissingRevivePrices, EndTheRun) {
+  Begin();
+  RemoveRow<ComConfigSettings>(ConfigId::kRevive);
+  ExpectError("ComConfig has no row 10");
+  Globals::gameScene->room.curPlayer->SetHP(0, nullptr, true);
+  ASSERT_TRUE(RunUntil([] { return Globals::gameScene->results.isFinished; }));
+  EXPECT_EQ(RunSave::IsDead.Get(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MissingRowsTest, testing::ValuesIn(kCases),
