@@ -124,7 +124,8 @@ void Bio::BeginDeath() {
   if (Globals::gameScene) Globals::gameScene->loot.curPassDropCoin += drops_.killCoin;
 }
 
-// A frog bursts, whatever it stands in for.
+// Other than a boss, only a creature that splits keeps its body to die in, and a frog does not
+// split. A body with no death animation to play bursts, or its death would never end.
 bool Bio::PlaysDeathAnimation() const {
   const bool keepsBody = bt != BioType::normal || (HasDeathSplit() && !isFrog);
   return keepsBody && ani->spine->IsHasAnimation(SpineAnimation::AniType::death);
