@@ -117,11 +117,12 @@ std::optional<ScriptPlace> ScriptCaller(int level) {
   lua_State* L = lua::Calling::Current();
   std::optional<ScriptPlace> place;
   lua_Debug frame;
-  for (int up = 1; L && up <= std::max(level, 1) && lua_getstack(L, up, &frame); ++up) {
+  for (int up = 1, found = 0; L && found < std::max(level, 1) && lua_getstack(L, up, &frame);
+       ++up) {
     lua_getinfo(L, "Sln", &frame);
-    const bool isScript = frame.currentline >= 0;
-    if (place && !isScript) break;
+    if (frame.currentline < 0) continue;  // a function of C's in between, such as pcall
     place = ScriptPlace{frame.short_src, frame.currentline, frame.name ? frame.name : frame.what};
+    ++found;
   }
   return place;
 }

@@ -59,9 +59,9 @@ struct ScriptPlace {
   std::string function;
 };
 
-// Where the script stands that called the C++ function running now, `level` calls up from it (1 is
-// its direct caller), or the outermost call of that script if there are fewer. None if no script
-// called.
+// Where the script stands that called the C++ function running now, `level` script calls up from
+// it (1 is its nearest caller in a script; functions of C's between, such as pcall, are passed
+// over), or the outermost script call if there are fewer. None if no script called.
 std::optional<ScriptPlace> ScriptCaller(int level = 1);
 
 // A Lua function that runs in steps, each up to its next coroutine.yield.

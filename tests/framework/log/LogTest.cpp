@@ -62,12 +62,14 @@ TEST(Log, ScriptErrorsArePlacedAtTheirCaller) {
              report("c")
              report("d", 2)
              report("e", 99)
-             Log.LogException("f"))",
+             Log.LogException("f")
+             pcall(Log.Error, "g"))",
           "UI/Lines");
   EXPECT_THAT(lines, ElementsAre(HasSubstr("a 1\n\nUI/Lines:1\tmain"),
                                  HasSubstr("b\n\nUI/Lines:2\t"), HasSubstr("c\n\nUI/Lines:3\t"),
                                  HasSubstr("d\n\nUI/Lines:5\t"), HasSubstr("e\n\nUI/Lines:6\t"),
-                                 HasSubstr("Exception: f , main\n\nUI/Lines:7\tmain")));
+                                 HasSubstr("Exception: f , main\n\nUI/Lines:7\tmain"),
+                                 HasSubstr("g\n\nUI/Lines:8\t")));
 }
 
 TEST(Log, ThreadsWriteWholeLinesToTheFile) {
