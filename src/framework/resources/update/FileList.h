@@ -28,7 +28,7 @@ struct FileList {
   bool IsCopyOf(const FileList& other) const;
 
   std::string path;  // outside input: see IsSafeRelativePath
-  std::string md5;   // hexadecimal; the game writes upper case, and reads either
+  std::string md5;   // hexadecimal, in either case; the packer writes upper case
   int size = 0;
 };
 
