@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/combat/Ids.h"
 #include "framework/app/Game.h"
+#include "framework/settings/Settings.h"
 #include "support/LogWatch.h"
 
 namespace moonleaf::test {
@@ -49,6 +51,13 @@ auto Archiving(std::string name) {
   };
 }
 
+auto Tabling(std::string name, Bytes table) {
+  return [=](Cdn& cdn) {
+    cdn.tables[name] = table;
+    cdn.Publish();
+  };
+}
+
 void Missing(Answer& answer) { answer.status = 404; }
 void Garbled(Answer& answer) { answer.body[40] ^= 1; }
 void Padded(Answer& answer) { answer.body += "more"; }
@@ -71,6 +80,16 @@ const Fault kFaults[] = {
     {"ShortBundle", Answering(kBundle, CutShort), DownloadError, "WWW Error", {kList, kBundle}},
     {"ClimbingEntry", Archiving("z/../../../evil"), ZipError, "", {kLua}},
     {"AbsoluteEntry", Archiving("$/evil"), ZipError, "", {kLua}},
+    {"NeededRowMissing",
+     Tabling("ComConfig.csv", "Id\tParam1\nint\tint\n8\t2\n10\t1"),
+     ZipError,
+     "The update's ComConfig has no row 5",
+     {kTables}},
+    {"HeroMissing",
+     Tabling("Bio.csv", "Id\tName\nint\tstring\n1\tNinja"),
+     ZipError,
+     "The update's Bio has no row named Player",
+     {kTables}},
 };
 
 class FaultyHotUpdate : public HotUpdate, public testing::WithParamInterface<Fault> {};
@@ -78,10 +97,12 @@ class FaultyHotUpdate : public HotUpdate, public testing::WithParamInterface<Fau
 TEST_P(FaultyHotUpdate, IsToldLetsTheGameStartAndIsMadeUpForNextTime) {
   const Fault& fault = GetParam();
   const Archive::Entries soundScripts = cdn_.scripts;
+  const Archive::Entries soundTables = cdn_.tables;
   fault.cause(cdn_);
   if (!fault.logged.empty()) test::ExpectError(fault.logged);
   Game::Launch();
   AgreeAndWait();
+  ASSERT_EQ(Manager().ErrorType(), fault.error);
   test::RunPatientlyUntil([] { return !Message().empty(); });
   test::RunSeconds(2);
   EXPECT_FALSE(game_.IsReady());
@@ -91,8 +112,12 @@ TEST_P(FaultyHotUpdate, IsToldLetsTheGameStartAndIsMadeUpForNextTime) {
   EXPECT_THAT(Strays(), IsEmpty());
   EXPECT_EQ(game_.Lua("return updated").IsNil(), std::ranges::count(fault.retried, kLua) > 0);
   EXPECT_EQ(IsFile(data_ / kBundle), std::ranges::count(fault.retried, kBundle) == 0);
+  EXPECT_EQ(BattleLevelSettings::Get(1)->Exp == 777,
+            std::ranges::count(fault.retried, kTables) == 0);
+  EXPECT_NO_THROW(ComConfigSettings::Require(ConfigId::kWaves));
 
   cdn_.scripts = soundScripts;
+  cdn_.tables = soundTables;
   cdn_.moreListed.clear();
   cdn_.Publish();
   Paths expected = fault.retried;

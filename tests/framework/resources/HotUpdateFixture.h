@@ -49,6 +49,7 @@ inline std::string Line(const std::string& path, const Bytes& bytes, bool lowerC
 struct Cdn {
   void Publish() {
     files[kLua] = Zip(scripts);
+    files[kTables] = Zip(tables);
     files[kList] = *ReadFile(Application::ContentFolder() / kList) +
                    Line("new/odd name.ab", files[kBundle], lowerCase) + moreListed;
     files[kVersion] = "# a comment\n" + Line(kLua, files[kLua], lowerCase) +
@@ -71,8 +72,8 @@ struct Cdn {
   HttpServer server;
   Archive::Entries scripts = {{"Main.luac", BareGame::kMain + Bytes("import('A/B')")},
                               {"A\\B.luac", "updated = true"}};
+  Archive::Entries tables = {{"BattleLevel.csv", "Level\tExp\nint\tint\n1\t777"}};
   std::map<std::string, Bytes> files = {
-      {kTables, Zip({{"BattleLevel.csv", "Level\tExp\nint\tint\n1\t777"}})},
       {kBundle, Zip({{AssetBundle::kNameEntry, "new/odd name.ab"}, {"odd name.template", "{}"}})}};
   std::string moreListed;
   bool lowerCase = false;  // in the digests that it writes, as md5sum does

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/combat/Ids.h"
+#include "battle/globals/NeededRows.h"  // and the rows, which the hot update checks too
 
 namespace moonleaf::pack::needs {
 
@@ -85,30 +85,6 @@ constexpr std::string_view kHeroOnly[] = {"death", "jump_appearance3", "jump_app
 // What a summoned creature plays as it comes: thrown out by a walker, or let down by a flyer.
 constexpr std::string_view kThrownMoves[] = {"attack2_2", "attack2_3"};
 constexpr std::string_view kDroppedMoves[] = {"climb2"};
-
-// Rows that the code reads by a fixed id and cannot do without. Those read with a fallback, such
-// as ComConfig's patrol and copies, are not needed.
-struct Rows {
-  std::string_view table;
-  std::vector<int> ids;
-};
-
-// Items that only the scripts know by id, as Lua/Game/Rules.lua numbers them.
-constexpr int kBlueprint = 10001;
-constexpr int kStartingWeapon = 100101;
-
-inline const Rows kRows[] = {
-    {"ComConfig",
-     {ConfigId::kWaves, ConfigId::kPickUpsShown, ConfigId::kRevive, ConfigId::kAdFree,
-      ConfigId::kPrices, ConfigId::kMystery, ConfigId::kArena, ConfigId::kNinjaShuriken}},
-    {"Ninjutsu", {SkillId::kCure}},
-    // The shop's currencies and the lucky cat's prizes show their names.
-    {"Props",
-     {ItemId::kCoins, ItemId::kJade, ItemId::kBattleExp, ItemId::kReviveCoin, kBlueprint,
-      kStartingWeapon}},
-    {"Equipment", {kStartingWeapon}},
-};
-constexpr std::string_view kHeroName = "Player";  // the row of Bio that the menus read by name
 
 constexpr std::string_view kEquipmentType = "11";  // of Props
 constexpr std::string_view kBossType = "2";        // of Bio

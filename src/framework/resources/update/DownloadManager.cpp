@@ -7,6 +7,7 @@
 #include "framework/resources/ZResourceModule.h"
 #include "framework/resources/ZWWWLoader.h"
 #include "framework/resources/update/Unpacking.h"
+#include "framework/resources/update/UpdateTables.h"
 #include "framework/resources/update/ZHttpDownloader.h"
 #include "framework/util/ZAsync.h"
 
@@ -49,8 +50,10 @@ struct Unpacking {
 
 Unpacking StartUnpacking(const std::string& archive, const std::string& folder) {
   const auto succeeded = std::make_shared<std::atomic<bool>>();
+  // Tables that the code cannot read would stop the game, where the old ones let it start.
+  const UnpackCheck check = folder == kTablesFolder ? HasNeededRows : UnpackCheck();
   const Action work = [=, hotFolder = ZResourceModule::AppDataPath()] {
-    *succeeded = UnpackZip(hotFolder + archive, hotFolder + folder);
+    *succeeded = UnpackZip(hotFolder + archive, hotFolder + folder, check);
   };
   return {archive, succeeded, ZAsync::Start()->Thread(work)};
 }

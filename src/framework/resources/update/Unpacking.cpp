@@ -23,12 +23,14 @@ Archive::Entries ReadAll(const Archive& archive) {
 
 }  // namespace
 
-bool UnpackZip(const Path& zipFile, const Path& unzipSavePath) try {
+bool UnpackZip(const Path& zipFile, const Path& unzipSavePath, const UnpackCheck& check) try {
   if (!IsFile(zipFile)) {
     Log::Error("解压失败，文件不存在：{0}", zipFile.string());
     return false;
   }
-  for (const auto& [name, content] : ReadAll(Archive(zipFile))) {
+  const Archive::Entries entries = ReadAll(Archive(zipFile));
+  if (check && !check(entries)) return false;
+  for (const auto& [name, content] : entries) {
     CheckStop();
     WriteFile(unzipSavePath / name, content);
   }

@@ -8,7 +8,8 @@ namespace moonleaf {
 namespace {
 
 constexpr char kFilelist[] = "filelist.txt";
-const UpdatePlan::Archives kArchives = {{"lua.zip", "Lua"}, {"setting.zip", "Setting"}};
+const UpdatePlan::Archives kArchives = {{"lua.zip", "Lua"},
+                                        {"setting.zip", std::string(kTablesFolder)}};
 
 Path HotCopy(const std::string& path) { return ZResourceModule::AppDataPath() + path; }
 

@@ -11,6 +11,9 @@
 
 namespace moonleaf {
 
+// Where the settings tables' archive unpacks.
+inline constexpr std::string_view kTablesFolder = "Setting";
+
 class UpdatePlan {
  public:
   // Archive to the folder that it unpacks into.

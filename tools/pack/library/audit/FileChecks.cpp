@@ -49,7 +49,7 @@ void Auditor::CheckItemIcons() {
 }
 
 void Auditor::CheckRows() {
-  for (const auto& [name, ids] : kRows) {
+  for (const auto& [name, ids] : kNeededRows) {
     const Table* table = TableOf(name);
     if (!table) continue;
     for (const int id : ids) {
@@ -58,9 +58,9 @@ void Auditor::CheckRows() {
       }
     }
   }
-  const auto isHero = [](const auto& row) { return row.size() > 1 && row[1] == kHeroName; };
+  const auto isHero = [](const auto& row) { return row.size() > 1 && row[1] == kHeroRowName; };
   if (const Table* bios = TableOf("Bio"); bios && std::ranges::none_of(bios->rows, isHero)) {
-    Blame("Setting/Bio.csv", "the game reads the row named {}, which is missing", kHeroName);
+    Blame("Setting/Bio.csv", "the game reads the row named {}, which is missing", kHeroRowName);
   }
 }
 
