@@ -22,10 +22,10 @@ void BossBar::UpdateInfo() {
   bool hasElite = false;
   for (const Ref<Monster>& monster : Globals::gameScene->room.curMonsterList) {
     if (monster && monster->isMaker) continue;
-    maxHealth += MaximumOf(monster);
-    if (!monster) continue;
-    health += monster->attr->curHp;
-    hasElite |= monster->isElite;
+    const Seen seen = Remember(monster);
+    maxHealth += seen.maximum;
+    hasElite |= seen.isElite;
+    if (monster) health += monster->attr->curHp;
   }
   SetHp(health, maxHealth);
   ico->SetSprite(hasElite ? eliteIco : normalIco);
@@ -33,17 +33,17 @@ void BossBar::UpdateInfo() {
   barBg->SetSprite(hasElite ? eliteBarBg : normalBarBg);
 }
 
-// A monster that is gone is dead, and keeps the maximum that it had.
-float BossBar::MaximumOf(const Ref<Monster>& monster) {
-  const auto known = std::ranges::find(maxima_, monster.Id(), &Maximum::id);
-  if (!monster) return known == maxima_.end() ? 0 : known->value;
-  const float value = Calc::GetFinalHpMax(monster.Get());
-  if (known == maxima_.end()) {
-    maxima_.push_back({monster.Id(), value});
+// A monster that is gone is dead, and keeps the maximum and the look that it had.
+BossBar::Seen BossBar::Remember(const Ref<Monster>& monster) {
+  const auto known = std::ranges::find(seen_, monster.Id(), &Seen::id);
+  if (!monster) return known == seen_.end() ? Seen{} : *known;
+  const Seen now{monster.Id(), Calc::GetFinalHpMax(monster.Get()), monster->isElite};
+  if (known == seen_.end()) {
+    seen_.push_back(now);
   } else {
-    known->value = value;
+    *known = now;
   }
-  return value;
+  return now;
 }
 
 void BossBar::SetHp(float curVal, float maxValue) {
@@ -52,7 +52,7 @@ void BossBar::SetHp(float curVal, float maxValue) {
 }
 
 void BossBar::ShowCleared() {
-  maxima_.clear();
+  seen_.clear();
   sliders_.Stop();
   hpBar->SetValue(0);
   Stain->SetValue(0);

@@ -37,15 +37,16 @@ class BossBar final : public Component {
  private:
   void OnUpdate() override;
   void ShowCleared();
-  float MaximumOf(const Ref<Monster>& monster);
 
-  struct Maximum {
+  struct Seen {
     ObjectId id;
-    float value;
+    float maximum = 0;
+    bool isElite = false;
   };
+  Seen Remember(const Ref<Monster>& monster);
 
   TrailingSlider sliders_;
-  std::vector<Maximum> maxima_;  // of the room's monsters, once seen
+  std::vector<Seen> seen_;  // the room's monsters as last seen
 };
 
 }  // namespace moonleaf

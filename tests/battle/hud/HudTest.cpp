@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/BattleFixture.h"
+#include "support/Pictures.h"
 
 namespace moonleaf::test {
 namespace {
@@ -64,23 +65,27 @@ TEST_F(HudTest, ScriptsMayShowABarsDebugLine) {
   EXPECT_TRUE(bar.debug->Active());
 }
 
-TEST_F(HudTest, TheBossBarSumsAllButSummonedMonsters) {
+TEST_F(HudTest, TheBossBarSumsAllButSummonedMonstersAndRemembersTheDead) {
   auto& bar = New<BossBar>();
   bar.hpBar = New<Slider>();
   bar.Stain = New<Slider>();
   bar.text = New<Text>();
   bar.ico = bar.bar = bar.barBg = New<Image>();
+  bar.eliteBarBg = SpriteOf(Picture(2, 2, kRedPixel));
+  bar.normalBarBg = SpriteOf(Picture(2, 2, kBluePixel));
   Monster& boss = AddMonster({1, kStanding});
-  Monster& other = AddMonster({2, kStanding});
+  Monster& elite = AddMonster({2, kStanding});
+  elite.isElite = true;
   AddMonster({3, kStanding}).isMaker = true;
   RunFrames(1);
   boss.SetHP(37.2f, nullptr, true);
   RunFrames(1);
   EXPECT_EQ(bar.text->GetText(), "138/200");
-  other.SetHP(0, nullptr, true);
-  other.Owner().Destroy();
+  elite.SetHP(0, nullptr, true);
+  elite.Owner().Destroy();
   RunFrames(2);
   EXPECT_EQ(bar.text->GetText(), "38/200");  // the dead keep their share of the maximum
+  EXPECT_EQ(bar.barBg->GetSprite(), bar.eliteBarBg) << "and their look";
   scene.room.isPassClear = true;
   RunFrames(1);
   EXPECT_EQ(bar.text->GetText(), "0/200");
