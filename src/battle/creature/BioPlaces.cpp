@@ -16,19 +16,20 @@ constexpr int kMostRetries = 999;
 constexpr float kSightRadius = 0.045f;
 constexpr float kLookDownJumps = 1.5f;  // in jump heights
 
-// Distances from a point.
+// Distances from a point, without its two ends unless told otherwise.
 struct Ring {
   float min;
   float max;
+  bool hasEnds = false;
 
   bool Holds(Vec2 center, Vec2 point) const {
     const float distance = Distance(center, point);
-    return min < distance && distance < max;
+    return hasEnds ? min <= distance && distance <= max : min < distance && distance < max;
   }
 };
 
 constexpr Ring kDefaultRing{0.75f, 2.75f};
-constexpr Ring kRetryRing{2, 3.5f};
+constexpr Ring kRetryRing{2, 3.5f, /*hasEnds=*/true};
 
 LayerMask Obstacles() { return Globals::gameScene ? Globals::gameScene->room.sel : LayerMask{}; }
 

@@ -50,5 +50,23 @@ TEST_F(BioPlacesTest, FreePointsAreClearOfWallsAndSeeTheHero) {
   }
 }
 
+// After a blocked first try, a retry that lands on either edge of the ring from 2 to 3.5 counts.
+TEST_F(BioPlacesTest, RetriesTakeTheEdgesOfTheirRing) {
+  const Vec2 center{0, 3};
+  AddBlock(Bounds::Around(center, {1, 1}));
+  RunFrames(1);
+  struct Case {
+    float r;
+    bool isTaken;
+  };
+  for (const Case& ring : {Case{2, true}, Case{3.5f, true}, Case{3.6f, false}}) {
+    // The first try falls on the centre, every retry at r to its right.
+    int draws = 0;
+    Random::Game().Rig([&draws] { return draws++ < 2 || draws % 2 == 0 ? 0.5f : 1; });
+    const Vec2 expected = ring.isTaken ? center + Vec2(ring.r, 0) : hero.GetPos();
+    EXPECT_EQ(hero.GetPoint(center, ring.r), expected) << ring.r;
+  }
+}
+
 }  // namespace
 }  // namespace moonleaf::test
