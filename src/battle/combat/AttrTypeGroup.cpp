@@ -41,7 +41,7 @@ float ArenaWeaponBonus(const Player* hero) {
 float AttrType::Val() const {
   const GameScene* scene = Globals::gameScene.Get();
   if (!scene || !group_) return value_;
-  return group_->bioTyoe == BioType::player ? HeroVal(*scene) : MonsterVal(*scene);
+  return group_->bioTyoe == BioType::player ? HeroVal(*scene) : MonsterVal(CurRoom());
 }
 
 float AttrType::HeroVal(const GameScene& scene) const {
@@ -49,16 +49,16 @@ float AttrType::HeroVal(const GameScene& scene) const {
   for (const SkillPtr& skill : scene.skills.curSkillBag) result += BonusIn(skill->attr, id_);
   for (const auto& book : scene.skills.curNoodlesBookBag) result += BonusIn(book->attr, id_);
   result += Globals::GetAttrExtVal(id_, 0);
-  if (id_ == AttrId::IncreasedDamage) result += ArenaWeaponBonus(scene.room.curPlayer.Get());
+  if (id_ == AttrId::IncreasedDamage) result += ArenaWeaponBonus(CurHero());
   return result;
 }
 
-float AttrType::MonsterVal(const GameScene& scene) const {
-  const float result = value_ + BonusIn(scene.room.levelAttrExt, id_);
+float AttrType::MonsterVal(const Room& room) const {
+  const float result = value_ + BonusIn(room.levelAttrExt, id_);
   const Bio* bio = group_->bio.Get();
   if (!bio) return result;
   if (const float* forced = bio->MapAttrExt.Find(id_)) return *forced;
-  return bio->isElite ? result + BonusIn(scene.room.elitelevelAttrExt, id_) : result;
+  return bio->isElite ? result + BonusIn(room.elitelevelAttrExt, id_) : result;
 }
 
 // Without a row there is no range to keep.

@@ -14,6 +14,7 @@
 namespace moonleaf {
 
 class GameScene;
+class Room;
 struct AttrTypeSetting;
 
 struct IDReg {
@@ -35,7 +36,7 @@ class AttrType {
 
   void SetDefaultValue(const AttrTypeGroup& group);
   float HeroVal(const GameScene& scene) const;
-  float MonsterVal(const GameScene& scene) const;
+  float MonsterVal(const Room& room) const;
 
   const AttrTypeSetting* config_ = nullptr;
   const AttrTypeGroup* group_ = nullptr;

@@ -116,7 +116,7 @@ float Calc::GetFinalBulletInitialSpeed(const Bio& fire, const Bio* target) {
 
 float Calc::GetFinalMovingSpeed(const Bio& bio) {
   const GameScene* scene = Globals::gameScene.Get();
-  if (!scene || !scene->room.curPlayer) return 0;
+  if (!scene || !CurRoom().curPlayer) return 0;
   const float byHero = bio.IsMonster() ? scene->run.curPlayerAttr->EnemySpeed.Val() : 0;
   const float factor = 1 + bio.attr->MovingSpeedPercent.Val() + byHero +
                        SlowOf(bio, SkillId::kFrost) + SlowOf(bio, SkillId::kIceOrb);

@@ -31,7 +31,7 @@ struct Ring {
 constexpr Ring kDefaultRing{0.75f, 2.75f};
 constexpr Ring kRetryRing{2, 3.5f, /*hasEnds=*/true};
 
-LayerMask Obstacles() { return Globals::gameScene ? Globals::gameScene->room.sel : LayerMask{}; }
+LayerMask Obstacles() { return Globals::gameScene ? CurRoom().sel : LayerMask{}; }
 
 Ring PlacementRing() {
   const ComConfigSetting* row = ComConfigSettings::Get(ConfigId::kCopies);

@@ -111,7 +111,7 @@ void Bio::ApplyRow() {
 // are tuned to that.
 void Bio::InitPassDifficulty() {
   if (!Globals::gameScene || bt == BioType::player) return;
-  const GameLevelsSetting* room = Globals::gameScene->room.curGameLevelConfig;
+  const GameLevelsSetting* room = CurRoom().curGameLevelConfig;
   if (!room) return;
   attr->Hp.SetVal(attr->Hp.Val() * (room->HpDifficulty / 100.0f));
   attr->Attack.SetVal(attr->Attack.Val() * (room->AttackDifficulty / 100.0f));
@@ -123,7 +123,7 @@ void Bio::InitDeathSplit() {
   const std::vector<int> idAndCount = TableText::Ints(config->DeathSplit, '^');
   if (idAndCount.size() < 2 || !Globals::gameScene) return;
   for (int i = 0; i < idAndCount[1]; ++i) {
-    Monster* child = Globals::gameScene->room.AddBio(idAndCount[0], GetPos());
+    Monster* child = CurRoom().AddBio(idAndCount[0], GetPos());
     if (!child) return;
     child->Owner().SetActive(false);
     child->isSubBio = true;
@@ -138,7 +138,7 @@ bool Bio::CanBeElite() const {
 
 void Bio::InitCopy() {
   if (!CanBeElite() || isCopy) return;
-  Room& room = Globals::gameScene->room;
+  Room& room = CurRoom();
   const ComConfigSetting* copies = ComConfigSettings::Get(ConfigId::kCopies);
   if (!copies || room.copynum >= copies->Param4) return;
   const float chance = bt == BioType::boss ? room.curBossCopyWeight : room.curNormalCopyWeight;
@@ -154,7 +154,7 @@ void Bio::InitCopy() {
 
 void Bio::TryElite() {
   if (!CanBeElite()) return;
-  const Room& room = Globals::gameScene->room;
+  const Room& room = CurRoom();
   isElite = Random::Game().Value() < (bt == BioType::boss ? room.eliteBoss : room.eliteNormal);
   SetActiveX(outLine, isElite);
 }
@@ -168,7 +168,7 @@ void Bio::FillHealth() {
 
 void Bio::ApplyMapAttributes() {
   if (Globals::gameScene) {
-    const std::vector<MapAttr>& forced = Globals::gameScene->room.mapAttrList;
+    const std::vector<MapAttr>& forced = CurRoom().mapAttrList;
     const auto own = std::ranges::find(forced, config->Id, &MapAttr::id);
     if (own != forced.end()) {
       for (const auto& [attrId, value] : own->attr) MapAttrExt.Set(attrId, value);

@@ -5,6 +5,7 @@
 #include "battle/globals/Globals.h"
 #include "battle/scene/Room.h"
 #include "battle/scene/SkillBag.h"
+#include "battle/weapons/Hits.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -159,12 +160,10 @@ class Casting {
   std::vector<Bio*> TeamAround(const Bio& center) const {
     std::vector<Bio*> team;
     if (!Globals::gameScene) return team;
-    std::array<RaycastHit, kMostBurstHits> buffer;
     const Sweep area = Sweep::Circle(center.GetPos(), row_.Param1, {}, 0);
-    for (const auto& hit : Physics::CastAll(area, Globals::gameScene->room.bioLayer, buffer)) {
-      Bio* bio = Bio::OfDisplayCollider(*hit.collider);
-      if (bio && bio->tt == center.tt) team.push_back(bio);
-    }
+    ForEachCreatureHit(area, kMostBurstHits, [&](Bio& bio) {
+      if (bio.tt == center.tt) team.push_back(&bio);
+    });
     return team;
   }
 
@@ -189,7 +188,7 @@ void Bio::PerformSkill(Bio* fire, const SkillPtr& skill, AtkType at) {
 
 void Bio::TryPerformSkill(int skillId) {
   if (const SkillPtr skill = Skill::Learned(skillId)) {
-    PerformSkill(Globals::gameScene->room.curPlayer.Get(), skill, AtkType::ranged);
+    PerformSkill(CurHero(), skill, AtkType::ranged);
   }
 }
 

@@ -64,7 +64,7 @@ int DeathDrops::CalcMakeDeadItem(const Bio& bio, const GameScene& scene) {
 }
 
 void DeathDrops::MakeDeadItem(Bio& bio, GameScene& scene) const {
-  if (!scene.room.curPlayer || !bio.IsMonster()) return;
+  if (!CurRoom().curPlayer || !bio.IsMonster()) return;
   if (!bio.isSubBio) ThrowCoinsAndItems(bio, scene);
   if (dropLoveInfo) ReleaseHeart(bio, scene);
   ThrowScores(bio, scene);

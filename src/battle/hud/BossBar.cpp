@@ -13,14 +13,14 @@ namespace moonleaf {
 
 void BossBar::OnUpdate() {
   if (Time::Scale() == 0 || !Globals::gameScene) return;
-  Globals::gameScene->room.isPassClear ? ShowCleared() : UpdateInfo();
+  CurRoom().isPassClear ? ShowCleared() : UpdateInfo();
 }
 
 void BossBar::UpdateInfo() {
   float health = 0;
   float maxHealth = 0;
   bool hasElite = false;
-  for (const Ref<Monster>& monster : Globals::gameScene->room.curMonsterList) {
+  for (const Ref<Monster>& monster : CurRoom().curMonsterList) {
     if (monster && monster->isMaker) continue;
     const Seen seen = Remember(monster);
     maxHealth += seen.maximum;

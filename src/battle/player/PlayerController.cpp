@@ -183,7 +183,7 @@ void PlayerController::AttackWhenDue() {
 
 bool PlayerController::CheckMonster(bool isAtk) {
   if (isAtk && bio->target && (bio->target->isDead || bio->target->isFlashing)) curCheckEnemyCD = 0;
-  const Room& room = Globals::gameScene->room;
+  const Room& room = CurRoom();
   const Vec2 eye = bio->GetPos();
   Nearest overall;
   Nearest inSight;

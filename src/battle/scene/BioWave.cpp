@@ -35,7 +35,7 @@ void BioWave::LoadBio() {
   const ComConfigSetting& milliseconds = ComConfigSettings::Require(ConfigId::kWaves);
   startWaveTime_ = milliseconds.Param1 / 1000.0f;
   waveTime_ = milliseconds.Param2 / 1000.0f;
-  Room& room = Globals::gameScene->room;
+  Room& room = CurRoom();
   for (const Ref<SceneObject> group : wave) {
     for (Monster* monster : MonstersOf(*group)) {
       monster->InitBaseConfig();
@@ -47,7 +47,7 @@ void BioWave::LoadBio() {
 }
 
 void BioWave::StartWave(Action waveOver) {
-  if (Globals::gameScene->room.isPassClear) return Invoke(waveOver);
+  if (CurRoom().isPassClear) return Invoke(waveOver);
   waveOver_ = std::move(waveOver);
   isStartWave_ = true;
   curTime = startWaveTime_;

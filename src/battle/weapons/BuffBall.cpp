@@ -25,7 +25,7 @@ constexpr Orb kOrbs[] = {{HurtType::ice, SkillId::kIceOrb, "环绕冰球术"},
 }  // namespace
 
 void BuffBall::OnTriggerEnter(Collider& other) {
-  Bio* hero = Globals::gameScene ? CurRoom().curPlayer.Get() : nullptr;
+  Bio* hero = CurHero();
   Bio* victim = hero ? OpponentAt(other, hero->tt) : nullptr;
   if (!victim || victim->isDead) return;
   victim->IsGod() ? FlashHurt(*victim) : Hurt(*hero, *victim);

@@ -80,7 +80,7 @@ void Bullet::OnStep() {
   if (!scene) return;
   if (flight_.isWaitRec) return Rec();
   if (!flight_.isRun) return;
-  const Room& room = scene->room;
+  const Room& room = CurRoom();
 
   if (nature_.isLetGo && (flight_.againTime -= Time::kStep) < 0) AgainShoot();
   if (IsLost(room)) {

@@ -37,7 +37,7 @@ void GroundMark::OnEnable() {
   constexpr float kDepth = 30;
   if (!Globals::gameScene || !Owner().Parent()) return;
   const RaycastHit ground = Physics::CastThroughPlatforms(
-      Sweep::Ray(Owner().Parent()->Position(), kDown, kDepth), Globals::gameScene->room.sel);
+      Sweep::Ray(Owner().Parent()->Position(), kDown, kDepth), CurRoom().sel);
   if (ground) Owner().SetPosition(ground.point);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/globals/BattleLayers.h"
 #include "battle/globals/Globals.h"
 #include "battle/scene/Loot.h"
+#include "battle/scene/Room.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -43,11 +44,11 @@ void DropCoin::OnTriggerEnter(Collider& other) {
 }
 
 void DropCoin::OnStep() {
-  if (!isCanBomb || isBomb || !Hero()) return;
+  if (!isCanBomb || isBomb || !CurHero()) return;
   curLandedToFlyTime = std::max(0.0f, curLandedToFlyTime - Time::kStep);
   if (curLandedToFlyTime == 0) {
     c2d().isTrigger = true;
-    FlyTo(Hero()->GetPos(), kReach);
+    FlyTo(CurHero()->GetPos(), kReach);
   }
   if (isLand && isTouchPlayer) Collect();
 }

@@ -1,6 +1,7 @@
 #include "battle/world/DropLove.h"
 
 #include "battle/creature/Player.h"
+#include "battle/scene/Room.h"
 
 namespace moonleaf {
 namespace {
@@ -12,8 +13,8 @@ constexpr float kReach = 0.02f;
 void DropLove::OnTriggerEnter(Collider& other) { isTouchPlayer |= IsHero(other); }
 
 void DropLove::OnStep() {
-  if (!Hero()) return Vanish();
-  FlyTo(Hero()->GetPos(), kReach);
+  if (!CurHero()) return Vanish();
+  FlyTo(CurHero()->GetPos(), kReach);
   if (!isTouchPlayer) return;
   Bomb();
   Vanish();

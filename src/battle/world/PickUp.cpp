@@ -26,10 +26,8 @@ void PickUp::Throw(Vec2 origin, float lean, float speed) {
 void PickUp::Aim(Vec2 targetPos) { Owner().SetRotation(AngleOf(targetPos - Owner().Position())); }
 void PickUp::Bomb() { Invoke(std::exchange(bomb, {})); }
 
-Player* PickUp::Hero() { return CurHero(); }
-
 bool PickUp::IsHero(const Collider& other) {
-  return Hero() && Hero()->displayCollider.Get() == &other;
+  return CurHero() && CurHero()->displayCollider.Get() == &other;
 }
 
 RigidBody& PickUp::rb() const { return Owner().Require<RigidBody>(); }

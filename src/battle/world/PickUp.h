@@ -8,7 +8,6 @@
 namespace moonleaf {
 
 class CircleCollider;
-class Player;
 class RigidBody;
 
 class PickUp : public Component {
@@ -24,7 +23,6 @@ class PickUp : public Component {
   float flySpeed = 10;  // units a second
 
  protected:
-  static Player* Hero();
   static bool IsHero(const Collider& other);
 
   RigidBody& rb() const;

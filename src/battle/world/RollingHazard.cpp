@@ -9,13 +9,11 @@
 
 namespace moonleaf {
 
-Bio* RollingHazard::Hero() { return CurHero(); }
-
 RollingHazard::Surroundings RollingHazard::Probe() {
   constexpr float kGroundReach = 1.2f, kWallReach = 1.1f;  // times the radius
   const auto feel = [this](Vec2 direction, float reach) {
     return Physics::Cast(Sweep::Ray(c2d->GetBounds().Center(), direction, c2d->Radius() * reach),
-                         Globals::gameScene->room.sel);
+                         CurRoom().sel);
   };
   const RaycastHit below = feel(kDown, kGroundReach);
   const bool onGround = below && below.collider->Owner().Name() == "land";

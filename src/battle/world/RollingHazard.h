@@ -30,9 +30,6 @@ class RollingHazard : public Component {
     Vec2 wall;  // the way to the wall that it has hit; zero without one
   };
 
-  // Null outside a battle.
-  static Bio* Hero();
-
   // Feels for the ground and for walls, and counts a wall hit.
   Surroundings Probe();
   void Play(const std::shared_ptr<Template>& effect) const;

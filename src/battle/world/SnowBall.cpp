@@ -1,8 +1,9 @@
 #include "battle/world/SnowBall.h"
 
 #include "battle/combat/AttrTypeGroup.h"
-#include "battle/creature/Bio.h"
+#include "battle/creature/Player.h"
 #include "battle/globals/BattleLayers.h"
+#include "battle/scene/Room.h"
 #include "battle/weapons/Hits.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -17,7 +18,7 @@ void SnowBall::Bomb() {
 }
 
 void SnowBall::OnStep() {
-  const Bio* hero = Hero();
+  const Bio* hero = CurHero();
   if (!hero) return;
   if (!isTouchPlayerEd && (isTouchPlayer || IsInReach(*hero))) StartRolling(*hero);
   if (isTouchPlayerEd) Roll();
@@ -48,7 +49,7 @@ void SnowBall::Roll() {
 }
 
 void SnowBall::OnTriggerEnter(Collider& other) {
-  Bio* hero = Hero();
+  Bio* hero = CurHero();
   if (!hero) return;
   if (&other == hero->displayCollider.Get()) isTouchPlayer = true;
   Bio* victim = rb->velocity != Vec2{} ? OpponentAt(other, hero->tt) : nullptr;

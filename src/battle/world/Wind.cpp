@@ -1,6 +1,6 @@
 #include "battle/world/Wind.h"
 
-#include "battle/creature/Bio.h"
+#include "battle/creature/Player.h"
 #include "battle/globals/Globals.h"
 #include "battle/scene/Room.h"
 #include "battle/weapons/Hits.h"
@@ -19,7 +19,7 @@ void Wind::Launch(Bio& shooter) {
 }
 
 void Wind::OnStep() {
-  if (!Hero()) return;
+  if (!CurHero()) return;
   if (Probe().onGround) {
     curDir = HeadsLeft() ? kLeft : kRight;
     Invoke(std::exchange(onLand, {}));
@@ -29,7 +29,7 @@ void Wind::OnStep() {
   Owner().Move(curDir * (Time::kStep * static_cast<float>(speed)));
 
   // One that has slipped out of the room would never meet a wall, and its shooter waits for it.
-  const bool isLost = !Globals::gameScene->room.box->GetBounds().Contains(Owner().Position());
+  const bool isLost = !CurRoom().box->GetBounds().Contains(Owner().Position());
   if (wallPass <= 0 || isLost) End();
 }
 

@@ -19,7 +19,7 @@ namespace moonleaf {
 void NoodlesBookItem::InitByNoodles() {
   const Ref<GameScene> battle = Globals::gameScene;
   if (!battle) return;
-  const GameLevelsSetting* room = battle->room.curGameLevelConfig;
+  const GameLevelsSetting* room = CurRoom().curGameLevelConfig;
   if (!room) throw std::logic_error("The dish is of a room, and no room is set up yet");
   battle->characters.curNoodlesBook = std::make_shared<NoodlesBook>(room->Id, room->ReelEvent);
   Init(*battle->characters.curNoodlesBook);
