@@ -77,6 +77,19 @@ TEST_F(GlobalsTest, SwitchesScenesBehindTheLoadingScreen) {
   EXPECT_FALSE(arena);
 }
 
+// The scripts define every function that is bound; one that is missing keeps what it had.
+TEST_F(GlobalsTest, AFunctionThatTheScriptsDoNotDefineKeepsTheOneBefore) {
+  game_.Start();
+  test::ExpectError("The scripts define no function GetPropNum");
+  game_.Lua(R"(
+    GetPropNum = function(id) return id + 1 end
+    Globals.SetLuaCallBack()
+    GetPropNum = nil
+    Globals.SetLuaCallBack()
+  )");
+  EXPECT_EQ(Globals::GetPropNum(107), 108);
+}
+
 TEST_F(GlobalsTest, ServesTheScripts) {
   Time::SetUnixNow(1'000'000);
   game_.Lua(R"(

@@ -91,6 +91,23 @@ TEST_F(HudTest, TheBossBarSumsAllButSummonedMonstersAndRemembersTheDead) {
   EXPECT_EQ(bar.text->GetText(), "0/200");
 }
 
+TEST_F(HudTest, BarsStayInTheirFramesAndNeverShowMoreHealthThanTheMaximum) {
+  Monster& monster = AddMonster({3, kStanding});
+  RunFrames(1);
+  BioBar& health = *monster.bar;
+  const float full = health.hp->size.x;
+  health.SetHp(150, 100, true);
+  EXPECT_FLOAT_EQ(health.hp->size.x, full);
+  health.SetHp(10, 0, true);
+  EXPECT_FLOAT_EQ(health.hp->size.x, 0);
+  auto& summed = New<BossBar>();
+  summed.hpBar = New<Slider>();
+  summed.Stain = New<Slider>();
+  summed.text = New<Text>();
+  summed.SetHp(112.5f, 112.5f);
+  EXPECT_EQ(summed.text->GetText(), "113/113");
+}
+
 TEST_F(HudTest, ArrowsPointOnlyToCreaturesOutOfView) {
   Monster& monster = AddMonster({0, 4});
   monster.fsm->SetFrozen(true);
