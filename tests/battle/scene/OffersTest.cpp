@@ -59,6 +59,16 @@ TEST_F(OffersTest, LearningFollowsTheRulesOfTheTable) {
   EXPECT_THAT(Ids(bag.GetCanStudyList({})), ElementsAre(1004));
 }
 
+// One pool serves every card of a seal offer, whatever the rules of learning say.
+TEST_F(OffersTest, TheCardsOfASealOfferComeFromOnePool) {
+  SetTable<NinjutsuSettings>({"Id", "Type", "NumberOfStudies", "ScrollWeight"},
+                             {{"1001", "0", "1", "5"}, {"1401", "4", "0", "5"}});
+  Begin();
+  const std::vector<SkillPtr> cards = Scene().skills.GetRandSkill(3, RandSkillType::SealUI);
+  EXPECT_THAT(Ids(cards), ElementsAre(1401, 1401, 1401));
+  EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 1u);  // the same object each time
+}
+
 TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   Begin();
   GainExp(250);
