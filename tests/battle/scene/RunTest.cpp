@@ -7,6 +7,7 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/BioWave.h"
 #include "battle/scene/GroundSites.h"
+#include "battle/scene/Revive.h"
 #include "battle/world/DropCoin.h"
 #include "engine/assets/Archive.h"
 #include "engine/core/Json.h"
@@ -95,6 +96,16 @@ TEST_F(RunTest, AStoredRunOfAnotherChapterIsForgottenAndRubbishIsSkipped) {
   EXPECT_EQ(CountOf(107), 3);
   EXPECT_EQ(CountOf(999999), 0);
   EXPECT_TRUE(Scene().run.killBio.empty());
+}
+
+TEST_F(RunTest, ThePlayersFirstRunOfTheFirstChapterHasNoRevive) {
+  for (const int isFirstRun : {1, 0}) {
+    RunSave::IsFirstOneChapter.Set(isFirstRun);
+    RunSave::ReviveNum.Set(1);
+    Enter();
+    EXPECT_EQ(Scene().revive.reviveNum, 1 - isFirstRun);
+    EXPECT_EQ(RunSave::ReviveNum.Get(), 1 - isFirstRun);
+  }
 }
 
 TEST_F(RunTest, ReadsTheRowAndTheGroup) {
