@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/ui/I18N.h"
 #include "interface/widgets/SkillCards.h"
+#include "support/LogWatch.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -57,6 +58,25 @@ TEST_F(OffersTest, LearningFollowsTheRulesOfTheTable) {
 
   Globals::playMode() = Globals::GamePlayMode::Arena;
   EXPECT_THAT(Ids(bag.GetCanStudyList({})), ElementsAre(1004));
+}
+
+// The weapon's skill comes from the weapon worn at each start of the battle, never from the store.
+TEST_F(OffersTest, TheWornWeaponsSkillIsNotStoredWithTheLearnedOnes) {
+  RunSave::SkillBag.Set("1001");
+  const struct {
+    int weapon, skill;
+    std::vector<int> bag;
+  } kStarts[] = {{100101, 1201, {1201, 1001}},
+                 {100101, 1201, {1201, 1001, 1002}},
+                 {100201, 1202, {1202, 1001, 1002, 1002}}};
+  for (const auto& start : kStarts) {
+    Globals::GetWearEquipID = [&start](int) { return start.weapon; };
+    Begin();
+    EXPECT_EQ(Ids(Scene().skills.curSkillBag), start.bag) << start.weapon;
+    Scene().skills.LearnSkill(Skill::FromId(1002));
+    EXPECT_EQ(RunSave::SkillBag.Get().find(std::to_string(start.skill)), std::string::npos);
+  }
+  EXPECT_EQ(CountLogged("出现了不符合规则"), 0);
 }
 
 // One pool serves every card of a seal offer, whatever the rules of learning say.
