@@ -89,6 +89,26 @@ TEST_F(OffersTest, TheCardsOfASealOfferComeFromOnePool) {
   EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 1u);  // the same object each time
 }
 
+// The awakening room of an account that has the awakening offers its cards, if it has any.
+TEST_F(OffersTest, TheAwakeningOpensOnlyWithCardsToShow) {
+  SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "Type", "MapGroup", "HpDifficulty"},
+                               {{"10", "1", "0", "1", "1-2#1", "100"}});
+  Globals::AttrExt[AttrId::Awakening] = 1;
+  for (const bool hasCard : {true, false}) {
+    SetTable<NinjutsuSettings>({"Id", "Chapter", "NumberOfStudies", "StartWeightOne", "Icon",
+                                "Staricon", "Name", "Description"},
+                               {{"1001", hasCard ? "0" : "9", "1", "5", "power", "star1",
+                                 "skill_name_1001", "skill_dsc_1001"}});
+    Globals::ClearGameSceneHistory(false);
+    Begin();
+    RunSeconds(3);
+    EXPECT_EQ(Scene().run.pass, 0);
+    EXPECT_EQ(Shown("WakeUI") != nullptr, hasCard) << hasCard;
+    EXPECT_EQ(Scene().IsCloseControl(), hasCard) << hasCard;
+    EXPECT_EQ(RunSave::CurTryWakeList.Get(), hasCard ? "1001" : "") << hasCard;
+  }
+}
+
 TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   Begin();
   GainExp(250);
