@@ -193,6 +193,17 @@ TEST_F(RunTest, AMapWithoutWavesOrAWallStillStartsAndOpens) {
   EXPECT_EQ(Scene().run.pass, pass + 1);
 }
 
+TEST_F(RunTest, ADeathBroughtBackIntoAMapWithoutWavesIsStillDealtWith) {
+  SetRooms("1-1#1");
+  InstallBareRoom();
+  RunSave::IsFirstOneChapter.Set(0);  // which has a revive
+  RunSave::Pass.Set(2);
+  RunSave::IsDead.Set(1);
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return Scene().revive.ReviveUI->Active(); }));
+  EXPECT_TRUE(Hero().isDead);
+}
+
 TEST_F(RunTest, AChapterWithoutRowsIsAnErrorAndNoCrash) {
   ExpectError("GameLevels has no row");
   Enter(3);
