@@ -86,6 +86,7 @@ void Characters::RetireUsed(const SceneObject& playerParent, int bioId) {
   for (SceneObject* child : playerParent.Children()) {
     Bio* character = child->Name() == row->Name ? child->Get<Bio>() : nullptr;
     if (!character) continue;
+    // A cat used up never comes again, also one that stays on the map: it would pay twice.
     if (character == curLuckycat_.Get()) curLuckycat_ = nullptr;
     if (character->isDeadDestroy) {
       child->SetActive(false);

@@ -53,6 +53,8 @@ void Revive::Restore() {
   isHasDead = RunSave::IsDead.Get() == 1;
 }
 
+void Revive::ForgoRevives() const { RunSave::ReviveNum.Set(0); }
+
 void Revive::NoteDeath() {
   if (!scene_.results.isFinished) RunSave::IsDead.Set(1);
 }

@@ -13,6 +13,8 @@ class Revive : Collaborator {
 
   // Restores the revives left and a pending death.
   void Restore();
+  // Stores that the run has no revive left, before it is restored.
+  void ForgoRevives() const;
   // Each frame of a loaded room.
   void ReviveUIUpdate();
   bool HoldsControl() const { return AnyShown({ReviveUI}); }

@@ -1,5 +1,8 @@
 #include "battle/scene/RunReport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/combat/Ids.h"
 #include "battle/creature/Player.h"
 #include "battle/scene/ArenaScore.h"
@@ -12,6 +15,13 @@
 #include "framework/settings/Settings.h"
 
 namespace moonleaf {
+namespace {
+
+// The progress shown is never nothing, nor all, even for a cleared chapter.
+constexpr int kLeastScore = 5;
+constexpr int kMostScore = 99;
+
+}  // namespace
 
 int RunReport::GetPlayerExp(bool isWin) const {
   const RunState& run = scene_.run;
@@ -30,10 +40,13 @@ int RunReport::FinalCoins() const {
   return Calc::GetFinalCoinDrop(*scene_.room.curPlayer, static_cast<float>(scene_.run.dropCoin));
 }
 
+// In whole numbers: in floating point 6 rooms of 10 would come out a little above 60%.
 int RunReport::GetResultScore() const {
   const RunState& run = scene_.run;
-  const float share = Ratio(static_cast<float>(run.pass), static_cast<float>(run.passAll));
-  return std::clamp(CeilToInt(share * 100), 5, 99);
+  if (run.passAll <= 0) return kLeastScore;
+  const std::int64_t hundredths = std::int64_t{run.pass} * 100;
+  const std::int64_t percent = hundredths / run.passAll + (hundredths % run.passAll > 0 ? 1 : 0);
+  return static_cast<int>(std::clamp<std::int64_t>(percent, kLeastScore, kMostScore));
 }
 
 bool RunReport::IsNewRecord() const {

@@ -17,7 +17,7 @@ class RunReport {
   // These two include the hero's bonuses.
   int FinalExp(bool isWin) const;
   int FinalCoins() const;
-  // The progress through the chapter, in percent.
+  // The progress through the chapter, in percent rounded up, from 5 to 99.
   int GetResultScore() const;
   bool IsNewRecord() const;
 

@@ -4,6 +4,7 @@
 #include "battle/globals/Globals.h"
 #include "battle/globals/RunSave.h"
 #include "battle/scene/Results.h"
+#include "battle/scene/Revive.h"
 #include "battle/scene/StoredLists.h"
 #include "engine/core/Parse.h"
 #include "framework/settings/Settings.h"
@@ -66,7 +67,7 @@ void RunState::NoteFirstRun() const {
   if (chapter == kArena) return;
   if (chapter != 1) RunSave::IsFirstOneChapter.Set(chapter == kTutorial);
   Globals::IsFirstOneChapter = RunSave::IsFirstOneChapter.Get() == 1;
-  if (chapter == 1 && Globals::IsFirstOneChapter) RunSave::ReviveNum.Set(0);  // it has no revive
+  if (chapter == 1 && Globals::IsFirstOneChapter) scene_.revive.ForgoRevives();
 }
 
 void RunState::Advance() {

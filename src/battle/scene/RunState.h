@@ -13,7 +13,7 @@ class RunState : Collaborator {
   // Settles chapter and room from the account and the store. The tutorial never resumes.
   void ChooseStart();
   // Then, by the play mode: the arena's chapter and the time that it was entered, or forgetting a
-  // stored run of another chapter; and whether this is the player's first run.
+  // stored run of another chapter; and whether this is the player's first run, which has no revive.
   void EnterMode();
   // Reads the rest.
   void Restore();

@@ -151,9 +151,10 @@ SkillPtr SkillBag::GetRandWeightSkill(std::span<const SkillPtr> list, RandSkillT
 
 std::vector<SkillPtr> SkillBag::GetRandSkill(int count, RandSkillType skillType) const {
   const bool isSeal = skillType == RandSkillType::SealUI;
+  const std::vector<SkillPtr> seals = isSeal ? Ultimates() : std::vector<SkillPtr>();
   std::vector<SkillPtr> tempbag;
   for (int i = 0; i < count; ++i) {
-    const std::vector<SkillPtr> pool = isSeal ? Ultimates() : GetCanStudyList(tempbag);
+    const std::vector<SkillPtr> pool = isSeal ? seals : GetCanStudyList(tempbag);
     const SkillPtr drawn = GetRandWeightSkill(pool, skillType, GetTotalWeight(pool, skillType));
     if (drawn) tempbag.push_back(drawn);
   }

@@ -49,9 +49,10 @@ class CharactersTest : public PanelsFixture {
   }
 
   // As a map with a cat would bring it.
-  static SceneObject& HideACat() {
+  static SceneObject& HideACat(bool isDeadDestroy = true) {
     SceneObject& parent = *Hero().Owner().Parent();
     SceneObject& cat = Globals::LoadSync<Template>("Monster/luckycat.prefab")->Instantiate(&parent);
+    cat.Require<Bio>().isDeadDestroy = isDeadDestroy;
     cat.SetActive(false);
     cat.SetPosition(Hero().Owner().Position() + 2.0f * kRight);
     Scene().characters.InitRoom(parent);
@@ -88,20 +89,26 @@ TEST_F(CharactersTest, TheirWindowsLockTheControlsHoweverTheyOpened) {
   EXPECT_TRUE(Scene().IsCloseControl());
 }
 
+// Also a cat that would stay on the map when used up.
 TEST_F(CharactersTest, TheCatComesToAClearedRoomAndNeverPaysAgain) {
-  Begin();
-  HideACat();
-  ClearRoom();
-  const int coins = Scene().run.dropCoin;
-  AnswerTwice("102, 50");
-  EXPECT_EQ(RunSave::DropCoin.Get(), coins + 50);
+  for (const bool isDeadDestroy : {true, false}) {
+    Globals::ClearGameSceneHistory(false);
+    Begin();
+    HideACat(isDeadDestroy);
+    ClearRoom();
+    const int coins = Scene().run.dropCoin;
+    AnswerTwice("102, 50");
+    EXPECT_EQ(RunSave::DropCoin.Get(), coins + 50);
 
-  Begin();
-  const SceneObject& cat = HideACat();
-  bool isOver = false;
-  Scene().characters.CheckLuckycat([&] { isOver = true; });
-  EXPECT_TRUE(isOver);
-  EXPECT_FALSE(cat.Active());
+    Begin();
+    const SceneObject& cat = HideACat(isDeadDestroy);
+    bool isOver = false;
+    Scene().characters.CheckLuckycat([&] { isOver = true; });
+    RunSeconds(2);
+    EXPECT_TRUE(isOver) << isDeadDestroy;
+    EXPECT_FALSE(cat.Active()) << isDeadDestroy;
+    EXPECT_FALSE(Scene().IsCloseControl()) << isDeadDestroy;
+  }
 }
 
 TEST_F(CharactersTest, TheNinjaThrowsForTheHeroAtItsFirstTouchOnly) {

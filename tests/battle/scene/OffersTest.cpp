@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/ui/I18N.h"
 #include "interface/widgets/SkillCards.h"
+#include "support/LogWatch.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -57,6 +58,55 @@ TEST_F(OffersTest, LearningFollowsTheRulesOfTheTable) {
 
   Globals::playMode() = Globals::GamePlayMode::Arena;
   EXPECT_THAT(Ids(bag.GetCanStudyList({})), ElementsAre(1004));
+}
+
+// The weapon's skill comes from the weapon worn at each start of the battle, never from the store.
+TEST_F(OffersTest, TheWornWeaponsSkillIsNotStoredWithTheLearnedOnes) {
+  RunSave::SkillBag.Set("1001");
+  const struct {
+    int weapon, skill;
+    std::vector<int> bag;
+  } kStarts[] = {{100101, 1201, {1201, 1001}},
+                 {100101, 1201, {1201, 1001, 1002}},
+                 {100201, 1202, {1202, 1001, 1002, 1002}}};
+  for (const auto& start : kStarts) {
+    Globals::GetWearEquipID = [&start](int) { return start.weapon; };
+    Begin();
+    EXPECT_EQ(Ids(Scene().skills.curSkillBag), start.bag) << start.weapon;
+    Scene().skills.LearnSkill(Skill::FromId(1002));
+    EXPECT_EQ(RunSave::SkillBag.Get().find(std::to_string(start.skill)), std::string::npos);
+  }
+  EXPECT_EQ(CountLogged("出现了不符合规则"), 0);
+}
+
+// One pool serves every card of a seal offer, whatever the rules of learning say.
+TEST_F(OffersTest, TheCardsOfASealOfferComeFromOnePool) {
+  SetTable<NinjutsuSettings>({"Id", "Type", "NumberOfStudies", "ScrollWeight"},
+                             {{"1001", "0", "1", "5"}, {"1401", "4", "0", "5"}});
+  Begin();
+  const std::vector<SkillPtr> cards = Scene().skills.GetRandSkill(3, RandSkillType::SealUI);
+  EXPECT_THAT(Ids(cards), ElementsAre(1401, 1401, 1401));
+  EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 1u);  // the same object each time
+}
+
+// The awakening room of an account that has the awakening offers its cards, if it has any.
+TEST_F(OffersTest, TheAwakeningOpensOnlyWithCardsToShow) {
+  SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "Type", "MapGroup", "HpDifficulty"},
+                               {{"10", "1", "0", "1", "1-2#1", "100"}});
+  Globals::AttrExt[AttrId::Awakening] = 1;
+  for (const bool hasCard : {true, false}) {
+    SetTable<NinjutsuSettings>({"Id", "Chapter", "NumberOfStudies", "StartWeightOne", "Icon",
+                                "Staricon", "Name", "Description"},
+                               {{"1001", hasCard ? "0" : "9", "1", "5", "power", "star1",
+                                 "skill_name_1001", "skill_dsc_1001"}});
+    Globals::ClearGameSceneHistory(false);
+    Begin();
+    RunSeconds(3);
+    EXPECT_EQ(Scene().run.pass, 0);
+    EXPECT_EQ(Shown("WakeUI") != nullptr, hasCard) << hasCard;
+    EXPECT_EQ(Scene().IsCloseControl(), hasCard) << hasCard;
+    EXPECT_EQ(RunSave::CurTryWakeList.Get(), hasCard ? "1001" : "") << hasCard;
+  }
 }
 
 TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {

@@ -7,6 +7,7 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/BioWave.h"
 #include "battle/scene/GroundSites.h"
+#include "battle/scene/Revive.h"
 #include "battle/world/DropCoin.h"
 #include "engine/assets/Archive.h"
 #include "engine/core/Json.h"
@@ -97,6 +98,16 @@ TEST_F(RunTest, AStoredRunOfAnotherChapterIsForgottenAndRubbishIsSkipped) {
   EXPECT_TRUE(Scene().run.killBio.empty());
 }
 
+TEST_F(RunTest, ThePlayersFirstRunOfTheFirstChapterHasNoRevive) {
+  for (const int isFirstRun : {1, 0}) {
+    RunSave::IsFirstOneChapter.Set(isFirstRun);
+    RunSave::ReviveNum.Set(1);
+    Enter();
+    EXPECT_EQ(Scene().revive.reviveNum, 1 - isFirstRun);
+    EXPECT_EQ(RunSave::ReviveNum.Get(), 1 - isFirstRun);
+  }
+}
+
 TEST_F(RunTest, ReadsTheRowAndTheGroup) {
   SetRooms("1-1#1");
   Enter();
@@ -180,6 +191,17 @@ TEST_F(RunTest, AMapWithoutWavesOrAWallStillStartsAndOpens) {
   StepIntoPortal();
   ASSERT_TRUE(RunUntil([left] { return !left && Scene().room.isPassClear; }));
   EXPECT_EQ(Scene().run.pass, pass + 1);
+}
+
+TEST_F(RunTest, ADeathBroughtBackIntoAMapWithoutWavesIsStillDealtWith) {
+  SetRooms("1-1#1");
+  InstallBareRoom();
+  RunSave::IsFirstOneChapter.Set(0);  // which has a revive
+  RunSave::Pass.Set(2);
+  RunSave::IsDead.Set(1);
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return Scene().revive.ReviveUI->Active(); }));
+  EXPECT_TRUE(Hero().isDead);
 }
 
 TEST_F(RunTest, AChapterWithoutRowsIsAnErrorAndNoCrash) {
