@@ -80,7 +80,14 @@ void MeleeWeapon::Finish() {
 
 // Death ends the attack, whose stages would else drag the body on and replace its death animation.
 void MeleeWeapon::OnUpdate() {
-  if (!atkOver_ || !bio->isDead) return;
+  if (atkOver_ && bio->isDead) CutShort();
+}
+
+// Hiding the wielder has stopped the attack's tasks, which alone would end it.
+void MeleeWeapon::OnDisable() { CutShort(); }
+
+void MeleeWeapon::CutShort() {
+  if (!atkOver_) return;
   StopAllTasks();
   if (warning) warning->SetActive(false);
   Finish();

@@ -143,6 +143,28 @@ TEST_F(MeleeWeaponTest, TheSpiderLandsWithoutGroundAndItsWebHurtsWhileOpen) {
   EXPECT_EQ(Lost(hero), 3 * kMonsterAttack);
 }
 
+// Hiding stops the wielder's tasks; the attack must end all the same, and the next one too.
+TEST_F(MeleeWeaponTest, HidingTheWielderEndsItsAttack) {
+  const struct {
+    MeleeWeaponType kind;
+    double hiddenAfter;
+  } attacks[] = {{Normal, 0.2}, {RedHeadRush, 0.6}, {ThreeStageAtk, 1}, {BigSpider, 0.5}};
+  for (const auto& [kind, hiddenAfter] : attacks) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Hover({3, 3});
+    Attack(kind, {-1, 3});
+    RunSeconds(hiddenAfter);
+    gunner.Owner().SetActive(false);
+    const Vec2 hiddenAt = gunner.GetPos();
+    RunSeconds(3);
+    EXPECT_EQ(gunner.GetPos(), hiddenAt) << "nothing drags a hidden body on";
+    gunner.Owner().SetActive(true);
+    RunToTheEnd();
+    Attack(kind, {-1, 3});
+    RunToTheEnd();
+  }
+}
+
 TEST_F(MeleeWeaponTest, DeathEndsAChargeAndIsPlayedToItsEnd) {
   const Ref<Monster> body = gunner;
   Attack(ThreeStageAtk, {-5, 0});
