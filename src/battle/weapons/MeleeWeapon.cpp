@@ -148,8 +148,8 @@ Task MeleeWeapon::ThreeStageAtk() {
   const Cue stopped;
   const auto lookAhead = [this, direction, stopped] {
     bio->fsm->facingLeft = direction == kLeft;
-    const Bounds box = bio->fsm->collider().GetBounds();
-    if (!MeetsWall(Sweep::Box(box.Center(), box.Size(), direction, kLookAhead))) return;
+    const Sweep ahead = Sweep::Box(bio->GetPos(), bio->fsm->Box().Size(), direction, kLookAhead);
+    if (!MeetsWall(ahead)) return;
     if (bio->config->Id == BioId::kRecoiler) bio->fsm->Dash({-kRecoil * direction.x, kRecoil});
     stopped.Fire();
   };

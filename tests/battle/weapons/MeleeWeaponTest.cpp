@@ -118,6 +118,16 @@ TEST_F(MeleeWeaponTest, AWallStopsAChargeAndThrowsTheRecoilerBack) {
   EXPECT_LT(gunner.GetPos().x, 4);
 }
 
+// Its collider may sit elsewhere; walls are looked for ahead of where the creature is.
+TEST_F(MeleeWeaponTest, AChargeLooksForWallsAheadOfTheCreaturesPlace) {
+  AddBlock({{-1.2f, 0}, {-1, 0.8f}});
+  Hover({1, 0.6f});
+  gunner.fsm->collider().SetOffset({0, 1});
+  Attack(ThreeStageAtk, {-3, 0.6f});
+  RunToTheEnd();
+  EXPECT_GT(gunner.fsm->Box().min.x, -1) << "stopped short of the low wall";
+}
+
 TEST_F(MeleeWeaponTest, TheSpiderWarnsDropsAndHurtsTheColumnBelowItsStart) {
   Hover({-3, 5});
   Attack(BigSpider, {2, 0});
