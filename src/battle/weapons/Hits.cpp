@@ -2,19 +2,29 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
 
 #include "battle/creature/Bio.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
 #include "battle/scene/Room.h"
+#include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
 
 namespace moonleaf {
 namespace {
 
-// Room for the most hits that any query looks at.
 template <class Hit>
-using Hits = std::array<Hit, std::max(kMostMeleeHits, kMostAreaHits)>;
+using Hits = std::array<Hit, kMostHits>;
+
+template <class Hit>
+std::span<Hit> First(Hits<Hit>& buffer, int mostHits) {
+  if (mostHits < 0 || mostHits > kMostHits) {
+    throw std::out_of_range(Format(
+        "A query over the creatures looks at no more than {0} hits, not {1}", kMostHits, mostHits));
+  }
+  return std::span(buffer).first(static_cast<std::size_t>(mostHits));
+}
 
 const Ref<Collider>& ColliderOf(const Ref<Collider>& collider) { return collider; }
 const Ref<Collider>& ColliderOf(const RaycastHit& hit) { return hit.collider; }
@@ -40,12 +50,12 @@ Bio* OpponentAt(const Collider& collider, TeamType team) {
 
 void ForEachCreatureIn(const Shape& area, int mostHits, const CreatureVisit& visit) {
   Hits<Ref<Collider>> buffer;
-  Visit(Physics::OverlapAll(area, CurRoom().bioLayer, std::span(buffer).first(mostHits)), visit);
+  Visit(Physics::OverlapAll(area, CurRoom().bioLayer, First(buffer, mostHits)), visit);
 }
 
 void ForEachCreatureHit(const Sweep& sweep, int mostHits, const CreatureVisit& visit) {
   Hits<RaycastHit> buffer;
-  Visit(Physics::CastAll(sweep, CurRoom().bioLayer, std::span(buffer).first(mostHits)), visit);
+  Visit(Physics::CastAll(sweep, CurRoom().bioLayer, First(buffer, mostHits)), visit);
 }
 
 void FlashHurt(const Bio& bio) {

@@ -80,7 +80,14 @@ void MeleeWeapon::Finish() {
 
 // Death ends the attack, whose stages would else drag the body on and replace its death animation.
 void MeleeWeapon::OnUpdate() {
-  if (!atkOver_ || !bio->isDead) return;
+  if (atkOver_ && bio->isDead) CutShort();
+}
+
+// Hiding the wielder has stopped the attack's tasks, which alone would end it.
+void MeleeWeapon::OnDisable() { CutShort(); }
+
+void MeleeWeapon::CutShort() {
+  if (!atkOver_) return;
   StopAllTasks();
   if (warning) warning->SetActive(false);
   Finish();
@@ -141,8 +148,8 @@ Task MeleeWeapon::ThreeStageAtk() {
   const Cue stopped;
   const auto lookAhead = [this, direction, stopped] {
     bio->fsm->facingLeft = direction == kLeft;
-    const Bounds box = bio->fsm->collider().GetBounds();
-    if (!MeetsWall(Sweep::Box(box.Center(), box.Size(), direction, kLookAhead))) return;
+    const Sweep ahead = Sweep::Box(bio->GetPos(), bio->fsm->Box().Size(), direction, kLookAhead);
+    if (!MeetsWall(ahead)) return;
     if (bio->config->Id == BioId::kRecoiler) bio->fsm->Dash({-kRecoil * direction.x, kRecoil});
     stopped.Fire();
   };

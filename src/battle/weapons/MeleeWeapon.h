@@ -22,8 +22,8 @@ class MeleeWeapon final : public Component {
  public:
   void Init(Bio& bio, int index);
   void SetAtkCollider(bool isShow) const;
-  // `atkOver` runs once, when the attack is over or the wielder has died; for an `Empty` weapon
-  // never.
+  // `atkOver` runs once, when the attack is over or is cut short because the wielder has died or
+  // been hidden; for an `Empty` weapon never.
   void Atk(Action atkOver, bool isPlayAtkAni);
 
   // Times are seconds, lengths units.
@@ -41,8 +41,10 @@ class MeleeWeapon final : public Component {
 
  private:
   void OnUpdate() override;
+  void OnDisable() override;
   Task Attack(bool isPlayAtkAni);
   void Finish();
+  void CutShort();
 
   // Each kind of attack is one task. Its moves are tweens, whose ends and checks cue it on.
   Task Normal();

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/EngineLog.h"
@@ -135,6 +136,10 @@ void Cue::Fire() const {
 
 // No frame comes due for it: only the cue goes on with it.
 void Cue::await_suspend(Task::Coroutine waiter) const {
+  const std::shared_ptr<TaskRun> waiting = state_->waiting.lock();
+  if (waiting && waiting->IsRunning()) {
+    throw std::logic_error("A cue has one waiter, and another task is waiting for it");
+  }
   TaskRun& run = *waiter.promise().run;
   run.innermost = waiter;
   run.wait = {Wait::Until::Frame, 0, std::numeric_limits<std::int64_t>::max()};

@@ -99,7 +99,8 @@ Wait EndOfFrame();
 
 // What a task can wait for and a callback can bring about. The waiting task goes on inside the
 // call to Fire, unless it has been stopped meanwhile; a cue that has fired already is passed at
-// once. Copies are the same cue.
+// once. Copies are the same cue. It has one waiter: a second task that awaits it while the first
+// still waits fails there with std::logic_error.
 class [[nodiscard]] Cue {
  public:
   void Fire() const;

@@ -81,6 +81,12 @@ TEST_F(BulletHitsTest, CarriesTheHerosElementsAndLooksLikeTheLast) {
   ASSERT_TRUE(RunUntilBulletsEnd());
   EXPECT_TRUE(gunner.attr->FindBuff(SkillId::kFire));
   EXPECT_TRUE(gunner.attr->FindBuff(SkillId::kFrost));
+
+  Fire(Arm(gunner, bullet_red1), hero);
+  ASSERT_TRUE(RunUntilBulletsEnd());
+  EXPECT_GT(Lost(hero), 0);
+  EXPECT_FALSE(hero.attr->FindBuff(SkillId::kFrost))
+      << "a monster's shot has no frost of the hero's";
 }
 
 TEST_F(BulletHitsTest, AWebSticks) {

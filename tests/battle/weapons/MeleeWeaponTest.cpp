@@ -118,6 +118,16 @@ TEST_F(MeleeWeaponTest, AWallStopsAChargeAndThrowsTheRecoilerBack) {
   EXPECT_LT(gunner.GetPos().x, 4);
 }
 
+// Its collider may sit elsewhere; walls are looked for ahead of where the creature is.
+TEST_F(MeleeWeaponTest, AChargeLooksForWallsAheadOfTheCreaturesPlace) {
+  AddBlock({{-1.2f, 0}, {-1, 0.8f}});
+  Hover({1, 0.6f});
+  gunner.fsm->collider().SetOffset({0, 1});
+  Attack(ThreeStageAtk, {-3, 0.6f});
+  RunToTheEnd();
+  EXPECT_GT(gunner.fsm->Box().min.x, -1) << "stopped short of the low wall";
+}
+
 TEST_F(MeleeWeaponTest, TheSpiderWarnsDropsAndHurtsTheColumnBelowItsStart) {
   Hover({-3, 5});
   Attack(BigSpider, {2, 0});
@@ -141,6 +151,28 @@ TEST_F(MeleeWeaponTest, TheSpiderLandsWithoutGroundAndItsWebHurtsWhileOpen) {
   RunSeconds(1);
   EXPECT_EQ(gunner.GetPos(), Vec2(2, -4));
   EXPECT_EQ(Lost(hero), 3 * kMonsterAttack);
+}
+
+// Hiding stops the wielder's tasks; the attack must end all the same, and the next one too.
+TEST_F(MeleeWeaponTest, HidingTheWielderEndsItsAttack) {
+  const struct {
+    MeleeWeaponType kind;
+    double hiddenAfter;
+  } attacks[] = {{Normal, 0.2}, {RedHeadRush, 0.6}, {ThreeStageAtk, 1}, {BigSpider, 0.5}};
+  for (const auto& [kind, hiddenAfter] : attacks) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Hover({3, 3});
+    Attack(kind, {-1, 3});
+    RunSeconds(hiddenAfter);
+    gunner.Owner().SetActive(false);
+    const Vec2 hiddenAt = gunner.GetPos();
+    RunSeconds(3);
+    EXPECT_EQ(gunner.GetPos(), hiddenAt) << "nothing drags a hidden body on";
+    gunner.Owner().SetActive(true);
+    RunToTheEnd();
+    Attack(kind, {-1, 3});
+    RunToTheEnd();
+  }
 }
 
 TEST_F(MeleeWeaponTest, DeathEndsAChargeAndIsPlayedToItsEnd) {

@@ -232,6 +232,29 @@ TEST(Tasks, GoOnInsideTheCallThatFiresTheirCueUnlessStopped) {
   EXPECT_EQ(stoppedSteps, 1);
 }
 
+Task Nest(Task inner, bool* after) {
+  co_await inner;
+  *after = true;
+}
+
+// One that has stopped waiting makes way for another.
+TEST(Tasks, ACueRefusesASecondWaiter) {
+  Probe& host = NewProbe("host");
+  int stoppedSteps = 0, firstSteps = 0, secondSteps = 0, nestedSteps = 0;
+  bool afterNested = false;
+  const Cue cue;
+  host.StartTask(PassTwice(cue, &stoppedSteps)).Stop();
+  host.StartTask(PassTwice(cue, &firstSteps));
+  test::ExpectError("one waiter");
+  host.StartTask(PassTwice(cue, &secondSteps));
+  host.StartTask(Nest(PassTwice(cue, &nestedSteps), &afterNested));
+  EXPECT_EQ(test::CountLogged("one waiter"), 2);
+  cue.Fire();
+  EXPECT_EQ(firstSteps, 3);
+  EXPECT_THAT((std::array{stoppedSteps, secondSteps, nestedSteps}), ElementsAre(1, 1, 1));
+  EXPECT_FALSE(afterNested);
+}
+
 Task EndItsHost(SceneObject* host, std::function<void(SceneObject&)> end) {
   co_await NextFrame();
   end(*host);
