@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioManager.h"
 #include "interface/widgets/PropItem.h"
+#include "interface/widgets/SkillCards.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -58,6 +59,25 @@ TEST_F(ResultsTest, PausingShowsTheSkillsAndResumesAfterACountdown) {
   EXPECT_EQ(Time::Scale(), 0);
   RunSeconds(0.3);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The worn weapon's own skill comes first in the bag, and has no card.
+TEST_F(ResultsTest, EveryPauseShowsEachLearnedSkillOnce) {
+  constexpr int kShuriken = 100101;
+  Globals::GetWearEquipID = [](int) { return kShuriken; };
+  RunSave::SkillBag.Set("1001|1002");
+  Begin();
+  ASSERT_EQ(Scene().skills.curSkillBag.size(), 3u);
+  for (int pause = 1; pause <= 2; ++pause) {
+    Click("PauseBtn");
+    std::vector<int> shown;
+    for (const SmallSkillItem* card : Await("PauseUI").GetAllBelow<SmallSkillItem>()) {
+      shown.push_back(card->skill->Id());
+    }
+    EXPECT_THAT(shown, ElementsAre(1001, 1002)) << "pause " << pause;
+    Click("PauseUI/resume");
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
+  }
 }
 
 TEST_F(ResultsTest, QuittingReportsNothingWon) {
