@@ -3,6 +3,7 @@
 
 #include "battle/scene/ArenaScore.h"
 #include "battle/scene/PauseMenu.h"
+#include "battle/scene/Revive.h"
 #include "battle/scene/Tutorial.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioManager.h"
@@ -121,6 +122,21 @@ TEST_F(ResultsTest, APaidReviveIsRequestedOnceAndWaitedFor) {
   EXPECT_THAT(heard_, ElementsAre("revive 3"));
   Globals::RevivePlayer(true, 3);
   ExpectRevival();
+}
+
+TEST_F(ResultsTest, ARestartDuringTheRevivesCountdownDoesNotAskForItAgain) {
+  Begin();
+  Globals::baseInfo->jade = 1000;
+  Die();
+  Click("ReviveUI/buy");
+  Globals::RevivePlayer(true, 3);
+  Await("PauseCoolUI");
+  Begin();
+  RunSeconds(3);
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_FALSE(Hero().isDead);
+  EXPECT_EQ(Scene().revive.reviveNum, 0);
+  EXPECT_THAT(heard_, ElementsAre("revive 3"));
 }
 
 TEST_F(ResultsTest, ARestartStillOffersTheRevive) {
