@@ -194,6 +194,22 @@ TEST_F(ResultsTest, AClearedChapterReportsItsRewardsAndStoresNoMore) {
   EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
 }
 
+// The card shows what the scripts are told to grant: the experience of every room.
+TEST_F(ResultsTest, AClearedEliteRunShowsTheExperienceOfItsLastRoomToo) {
+  SetTable<GameLevelsSettings>(
+      {"Id", "Chapter", "LevelType", "Number", "Type", "MapGroup", "HpDifficulty", "Exp"},
+      {{"111", "1", "1", "1", "2", "1-2#1", "100", "10"},
+       {"112", "1", "1", "2", "2", "1-2#1", "100", "20"}});
+  Globals::SetGamePlayMode(Globals::GamePlayMode::Elite);
+  Globals::baseInfo->elitechapterid = 1;
+  RunSave::Pass.Set(2);
+  Begin();
+  Scene().results.GameClear();
+  RunSeconds(5);
+  EXPECT_THAT(heard_, ElementsAre(R"(chapter 2 112 [{"type":105,"count":30}] )" + kNoKills));
+  EXPECT_THAT(CellCounts(), ElementsAre("X30"));
+}
+
 TEST_F(ResultsTest, TheArenaBanksLateScoreAndWaitsForTheAnswer) {
   Globals::SetGamePlayMode(Globals::GamePlayMode::Arena);
   RunSave::Pass.Set(1);
