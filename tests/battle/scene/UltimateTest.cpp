@@ -11,6 +11,7 @@ using testing::ElementsAre;
 
 constexpr int kOniLord = 19;
 constexpr int kSlime = 34;  // it splits at its death
+constexpr int kSlimeSmall = 35;
 
 class UltimateTest : public PanelsFixture {
  protected:
@@ -117,6 +118,21 @@ TEST_F(UltimateTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
   EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
   RunSeconds(6);
   EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
+}
+
+// The pieces of a split count as no kill, and neither do their frogs.
+TEST_F(UltimateTest, TheFrogOfAPieceIsNoKillEither) {
+  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
+  slime->SetHP(0, &Hero(), true);
+  const Ref<Bio> piece = slime->subChildList.front();
+  ASSERT_TRUE(RunUntil([=] { return piece->Owner().Active(); }));
+  Click("ultimate/button");
+  const Ref<Monster> frog = AwaitFrogOf(dynamic_cast<Monster*>(piece.Get()));
+  ASSERT_TRUE(frog && frog->isFrog);
+  frog->SetHP(0, &Hero(), true);
+  RunSeconds(1);
+  EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
+  EXPECT_FALSE(Scene().run.killBio.Contains(kSlimeSmall));
 }
 
 TEST_F(UltimateTest, ADeadHeroKeepsTheUltimateAndANewRoomEndsOneCutShort) {
