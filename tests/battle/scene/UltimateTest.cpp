@@ -82,6 +82,15 @@ TEST_F(UltimateTest, TheSealAndTheReviveEachHearOfTheAccountWhileTheyAreOpen) {
   EXPECT_EQ(Scene().seal.price->GetText(), "<color=#ff0000>20</color>");
 }
 
+TEST_F(UltimateTest, WithoutUltimatesInTheTableTheScrollOffersNothing) {
+  SetTable<NinjutsuSettings>({"Id", "Type"}, {{"1001", "0"}});
+  Begin();
+  Meet("seal_scroll");
+  RunFrames(2);
+  EXPECT_FALSE(Shown("SealUI"));
+  EXPECT_FALSE(Scene().IsCloseControl());
+}
+
 TEST_F(UltimateTest, TheSlashesHitAndFreeTheControls) {
   const Ref<Monster> boss = BeginWithUltimate(SkillId::kMoonSlash, kOniLord);
   const float before = boss->attr->curHp;
