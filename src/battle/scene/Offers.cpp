@@ -215,6 +215,7 @@ void Offers::OnHealthCure() {
 
 void Offers::LookAll() {
   if (!IsOpen() || curBigSkillPanel_ != LevelWakeUI || !scene_.pause.CanPause()) return;
+  Globals::PlayClick();
   LevelWakeUI->SetActive(false);
   scene_.pause.Pause();
   scene_.pause.pauseCloseCallback = [this] { LevelWakeUI->SetActive(true); };

@@ -43,10 +43,9 @@ void Results::GameOver() {
   Time::SetScale(0);
   if (IsArena()) {
     scene_.arena.SaveAreaScore();
-    // The panel comes first: the scripts may answer, and raise the best score, at once.
+    RunReport(scene_).SendArenaOver();
     const int score = scene_.arena.FinalScore();
     ShowResultUI(score > 0 && score >= Globals::selfAreanScore);
-    RunReport(scene_).SendArenaOver();
     Globals::ClearGameSceneHistory(false);
     return;
   }
@@ -97,7 +96,6 @@ void Results::SendResultWin() {
   Globals::PlayClick();
   HttpLogger::Checkpoint(kTutorialGate, kPassed);
   RunReport(scene_).SendChapterOver(true);
-  Globals::ClearGameSceneHistory(false);
   SetActiveX(scene_.tutorial.NoviceResultUI, false);
   Globals::OpenMainScene();
 }

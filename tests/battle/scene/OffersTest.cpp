@@ -2,8 +2,11 @@
 #include <set>
 
 #include "battle/scene/Offers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/ui/I18N.h"
 #include "interface/widgets/SkillCards.h"
 #include "support/LogWatch.h"
@@ -21,6 +24,14 @@ class OffersTest : public PanelsFixture {
     std::vector<int> ids;
     for (const SkillPtr& skill : skills) ids.push_back(skill->Id());
     return ids;
+  }
+
+  static int ClicksPlaying() {
+    int clicks = 0;
+    for (const AudioSource* channel : Globals::audioMgr->Owner().GetAll<AudioSource>()) {
+      clicks += channel->IsPlaying() && channel->clip->Name() == "click";
+    }
+    return clicks;
   }
 
   static void ChooseFirstCard() {
@@ -118,6 +129,7 @@ TEST_F(OffersTest, EachLevelUpHasItsOwnOffer) {
   RunSeconds(1);
   EXPECT_EQ(Hero().attr->curHp, 1);
   Click("LevelWakeUI/look");
+  EXPECT_EQ(ClicksPlaying(), 2);  // the look's and the pause panel's
   Click("PauseUI/resume");
   EXPECT_EQ(Time::Scale(), 1);
   const std::string first = Split(RunSave::CurTryWakeList.Get(), '|').front();

@@ -3,10 +3,12 @@
 
 #include "battle/scene/ArenaScore.h"
 #include "battle/scene/PauseMenu.h"
+#include "battle/scene/Revive.h"
 #include "battle/scene/Tutorial.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioManager.h"
 #include "interface/widgets/PropItem.h"
+#include "interface/widgets/SkillCards.h"
 #include "support/Panels.h"
 
 namespace moonleaf::test {
@@ -60,6 +62,25 @@ TEST_F(ResultsTest, PausingShowsTheSkillsAndResumesAfterACountdown) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The worn weapon's own skill comes first in the bag, and has no card.
+TEST_F(ResultsTest, EveryPauseShowsEachLearnedSkillOnce) {
+  constexpr int kShuriken = 100101;
+  Globals::GetWearEquipID = [](int) { return kShuriken; };
+  RunSave::SkillBag.Set("1001|1002");
+  Begin();
+  ASSERT_EQ(Scene().skills.curSkillBag.size(), 3u);
+  for (int pause = 1; pause <= 2; ++pause) {
+    Click("PauseBtn");
+    std::vector<int> shown;
+    for (const SmallSkillItem* card : Await("PauseUI").GetAllBelow<SmallSkillItem>()) {
+      shown.push_back(card->skill->Id());
+    }
+    EXPECT_THAT(shown, ElementsAre(1001, 1002)) << "pause " << pause;
+    Click("PauseUI/resume");
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
+  }
+}
+
 TEST_F(ResultsTest, QuittingReportsNothingWon) {
   Begin();
   Scene().run.AddCoins(40);
@@ -101,6 +122,21 @@ TEST_F(ResultsTest, APaidReviveIsRequestedOnceAndWaitedFor) {
   EXPECT_THAT(heard_, ElementsAre("revive 3"));
   Globals::RevivePlayer(true, 3);
   ExpectRevival();
+}
+
+TEST_F(ResultsTest, ARestartDuringTheRevivesCountdownDoesNotAskForItAgain) {
+  Begin();
+  Globals::baseInfo->jade = 1000;
+  Die();
+  Click("ReviveUI/buy");
+  Globals::RevivePlayer(true, 3);
+  Await("PauseCoolUI");
+  Begin();
+  RunSeconds(3);
+  EXPECT_FALSE(Shown("ReviveUI"));
+  EXPECT_FALSE(Hero().isDead);
+  EXPECT_EQ(Scene().revive.reviveNum, 0);
+  EXPECT_THAT(heard_, ElementsAre("revive 3"));
 }
 
 TEST_F(ResultsTest, ARestartStillOffersTheRevive) {
@@ -158,6 +194,22 @@ TEST_F(ResultsTest, AClearedChapterReportsItsRewardsAndStoresNoMore) {
   EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
 }
 
+// The card shows what the scripts are told to grant: the experience of every room.
+TEST_F(ResultsTest, AClearedEliteRunShowsTheExperienceOfItsLastRoomToo) {
+  SetTable<GameLevelsSettings>(
+      {"Id", "Chapter", "LevelType", "Number", "Type", "MapGroup", "HpDifficulty", "Exp"},
+      {{"111", "1", "1", "1", "2", "1-2#1", "100", "10"},
+       {"112", "1", "1", "2", "2", "1-2#1", "100", "20"}});
+  Globals::SetGamePlayMode(Globals::GamePlayMode::Elite);
+  Globals::baseInfo->elitechapterid = 1;
+  RunSave::Pass.Set(2);
+  Begin();
+  Scene().results.GameClear();
+  RunSeconds(5);
+  EXPECT_THAT(heard_, ElementsAre(R"(chapter 2 112 [{"type":105,"count":30}] )" + kNoKills));
+  EXPECT_THAT(CellCounts(), ElementsAre("X30"));
+}
+
 TEST_F(ResultsTest, TheArenaBanksLateScoreAndWaitsForTheAnswer) {
   Globals::SetGamePlayMode(Globals::GamePlayMode::Arena);
   RunSave::Pass.Set(1);
@@ -173,6 +225,12 @@ TEST_F(ResultsTest, TheArenaBanksLateScoreAndWaitsForTheAnswer) {
   EXPECT_EQ(RunSave::AllArenaPassScore.Get(), 120.5f);
 
   Die();
+  const Globals::ArenaFightOver hear = Globals::arenaFightOver;
+  Globals::arenaFightOver = [hear](int type, int room, const std::string& items,
+                                   const std::string& kills, int score) {
+    EXPECT_FALSE(Shown("ResultUI"));  // the report comes first
+    hear(type, room, items, kills, score);
+  };
   Click("ReviveUI/close");
   EXPECT_THAT(heard_, ElementsAre("arena 2 91 [] " + kNoKills + " 132"));
   EXPECT_EQ(TextAt("ResultUI/buff"), "+10%");
@@ -214,7 +272,7 @@ TEST_F(ResultsTest, TheTutorialGoesByItsMarksToItsResult) {
   Click("NoviceResultUI/back");
   ExpectMenu();
   EXPECT_THAT(heard_, ElementsAre(R"(chapter 2 1 [{"type":105,"count":5}] )" + kNoKills));
-  EXPECT_EQ(RunSave::LastMapName.Get(), "");
+  EXPECT_NE(RunSave::LastMapName.Get(), "");  // a tutorial is never resumed; the next run resets
   EXPECT_EQ(RunSave::IsFirstOneChapter.Get(), 1);
 }
 

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 
 constexpr int kOniLord = 19;
 constexpr int kSlime = 34;  // it splits at its death
+constexpr int kSlimeSmall = 35;
 
 class UltimateTest : public PanelsFixture {
  protected:
@@ -81,6 +82,15 @@ TEST_F(UltimateTest, TheSealAndTheReviveEachHearOfTheAccountWhileTheyAreOpen) {
   EXPECT_EQ(Scene().seal.price->GetText(), "<color=#ff0000>20</color>");
 }
 
+TEST_F(UltimateTest, WithoutUltimatesInTheTableTheScrollOffersNothing) {
+  SetTable<NinjutsuSettings>({"Id", "Type"}, {{"1001", "0"}});
+  Begin();
+  Meet("seal_scroll");
+  RunFrames(2);
+  EXPECT_FALSE(Shown("SealUI"));
+  EXPECT_FALSE(Scene().IsCloseControl());
+}
+
 TEST_F(UltimateTest, TheSlashesHitAndFreeTheControls) {
   const Ref<Monster> boss = BeginWithUltimate(SkillId::kMoonSlash, kOniLord);
   const float before = boss->attr->curHp;
@@ -117,6 +127,21 @@ TEST_F(UltimateTest, AFrogThatDiesAtTheLastMomentIsOneKillAndStillSplits) {
   EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
   RunSeconds(6);
   EXPECT_EQ(Scene().loot.allDropBombNum, Scene().loot.allDropNum);
+}
+
+// The pieces of a split count as no kill, and neither do their frogs.
+TEST_F(UltimateTest, TheFrogOfAPieceIsNoKillEither) {
+  const Ref<Monster> slime = BeginWithUltimate(SkillId::kFrogSeal, kSlime);
+  slime->SetHP(0, &Hero(), true);
+  const Ref<Bio> piece = slime->subChildList.front();
+  ASSERT_TRUE(RunUntil([=] { return piece->Owner().Active(); }));
+  Click("ultimate/button");
+  const Ref<Monster> frog = AwaitFrogOf(dynamic_cast<Monster*>(piece.Get()));
+  ASSERT_TRUE(frog && frog->isFrog);
+  frog->SetHP(0, &Hero(), true);
+  RunSeconds(1);
+  EXPECT_EQ(Scene().run.killBio.At(kSlime), 1);
+  EXPECT_FALSE(Scene().run.killBio.Contains(kSlimeSmall));
 }
 
 TEST_F(UltimateTest, ADeadHeroKeepsTheUltimateAndANewRoomEndsOneCutShort) {
