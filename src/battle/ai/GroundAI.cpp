@@ -96,7 +96,7 @@ bool GroundAI::MoveEndsFrame() {
       Fsm().normalizedXMovement = -1;
       break;
     case MoveMode::kTeleport:
-      return !bio->isAtking && !bio->isFlashing && TeleportEndsFrame();
+      return !bio->isAtking && !bio->isFlashing && TeleportWhenDue();
     case MoveMode::kRoam:
       isClimbWallMode ? WallPatrol() : Patrol();
       break;
