@@ -30,9 +30,10 @@ void GroundAI::Init(Bio& creature) {
     JumpFrequency = TableText::Range{jumps[0], jumps[1]};
     curJumpCD = Random::Game().Range(*JumpFrequency);
   }
-  if (isWall) OpenRoomToFlight(Fsm());
-  // In the air a crawler would think itself past a corner, and press into the floor for ever.
-  if (isWall && isClimbWallMode && Feel().TouchesNothing()) LeaveWall(true);
+  if (isWall) {
+    OpenRoomToFlight(Fsm());
+    Fsm().onGround.Connect(*this, [this] { TurnAlongFloor(); });
+  }
 }
 
 void GroundAI::ChooseHeading() {

@@ -48,6 +48,9 @@ class GroundAI final : public MonsterAI {
   bool CheckGround(float len, bool isCheckX) const;
   void LeaveWall(bool isAutoIntoWall);
   void AutoIntoWall();
+  // On landing in crawl mode.
+  void TurnAlongFloor();
+  void HeadSideways();
 
   // GroundTeleport.cpp
   // True when it drops a used-up chain instead, which takes the rest of the frame.

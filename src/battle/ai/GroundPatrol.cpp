@@ -116,13 +116,22 @@ void GroundAI::LeaveWall(bool isAutoIntoWall) {
 
 void GroundAI::AutoIntoWall() {
   Fsm().onGround.Disconnect(std::exchange(landingListener_, 0));
+  HeadSideways();
+  isClimbWallMode = true;
+}
+
+// However it came to be in the air, heading down it would press into the floor for ever.
+void GroundAI::TurnAlongFloor() {
+  if (isClimbWallMode && y < 0) HeadSideways();
+}
+
+void GroundAI::HeadSideways() {
   if (firstDir == WallDir::rightup || firstDir == WallDir::rightdown) x = 1;
   if (firstDir == WallDir::leftup || firstDir == WallDir::leftdown) x = -1;
   // One that let go halfway round a corner has no sideways heading left.
   x = x > 0 ? 1 : -1;
   y = 0;
   firstDir = x > 0 ? WallDir::upright : WallDir::upleft;
-  isClimbWallMode = true;
 }
 
 }  // namespace moonleaf
