@@ -8,6 +8,7 @@
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 
 namespace moonleaf::test {
@@ -24,10 +25,16 @@ class MonsterAITest : public MonsterRoom {
 };
 
 TEST_F(MonsterAITest, WeaponsTakeTurnsOrAreDrawnByGroup) {
+  int draws = 0;
+  Random::Game().Rig([&draws] {
+    ++draws;
+    return 0.5f;
+  });
   AttackChoice turns("0");
   std::vector<int> order;
   for (int i = 0; i < 4; ++i, turns.UpdateIndex(3, 2)) order.push_back(turns.GetAtkIndex().at(0));
   EXPECT_THAT(order, ElementsAre(0, 1, 2, 0));
+  EXPECT_EQ(draws, 0) << "taking turns throws no dice";
 
   // Of the draws 0 to 4, the first group takes four.
   RigDice(0.79f);
@@ -114,7 +121,7 @@ TEST_F(MonsterAITest, TeleportersComeCloserAndReappearInTheOpen) {
       if (ontoHero) {
         EXPECT_LT(Distance(hopTo, heroAt), 1e-3) << name;
       }
-      RunFrames(1);
+      RunSteps(1);  // a frame may hold no step, and only a step takes it out of what it landed in
       const Bounds body = monster.fsm->Box().Grown(-0.01f);
       EXPECT_FALSE(Physics::Overlaps(Shape::Box(body), kGround)) << name << " at " << hopTo.x;
       EXPECT_TRUE(kRoom.Contains(monster.GetPos())) << name;
