@@ -2,11 +2,13 @@
 
 #include "MonsterRoom.h"
 #include "battle/ai/AttackChoice.h"
+#include "battle/ai/Summoning.h"
 #include "battle/ai/TestAI.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
+#include "battle/weapons/RangedWeapon.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -150,6 +152,20 @@ TEST_F(MonsterAITest, AClearedRoomGetsNoSummonsButTheAttackEnds) {
     ASSERT_TRUE(RunUntil([&] { return !summoner.isAtking; })) << name;
   }
   EXPECT_EQ(Living().size(), 2);
+}
+
+// The first distance drawn is kept for the free place that serves when no place on the line is in
+// sight of the hero.
+TEST_F(MonsterAITest, AThrowLandsInSightOfTheHeroAtADistanceDrawnAfterTheFallback) {
+  AddSturdyHero({-4, kStanding});
+  const Monster& priest = Spawn("fox_priest", {2, kStanding});
+  RunFrames(2);
+  const auto isSummoning = [](const Ref<RangedWeapon>& weapon) { return weapon->isBioMaker; };
+  const RangedWeapon& weapon = **std::ranges::find_if(priest.rangedWeapon, isSummoning);
+  Random::Game().Rig([draws = 0]() mutable { return draws++ == 0 ? 0.0f : 1.0f; });
+  const Vec2 place = FindLinePos({2, 1}, {12, 1}, weapon, priest);
+  EXPECT_NEAR(place.x, 2 + weapon.makerMagMax, 1e-4);
+  EXPECT_NEAR(place.y, 1, 1e-4);
 }
 
 TEST_F(MonsterAITest, SummonsThatAreStoppedAtOnceStillAppear) {
