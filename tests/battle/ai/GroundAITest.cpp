@@ -3,6 +3,7 @@
 
 #include "MonsterRoom.h"
 #include "battle/ai/GroundAI.h"
+#include "battle/scene/Ultimate.h"
 #include "support/Tables.h"
 
 namespace moonleaf::test {
@@ -110,6 +111,21 @@ TEST_F(GroundAITest, ACrawlerInTheAirComesDownAndCrawlsOnWhereItLands) {
     EXPECT_TRUE(crawls && ai.isClimbWallMode) << name << isPutUpLater;
     crawler.Owner().DestroyNow();
   }
+}
+
+TEST_F(GroundAITest, ACrawlerHeldOnAWallStaysWhereItIs) {
+  AddSturdyHero({-5, kStanding});
+  AddBlock({{1, 0}, {3, 4}});
+  Monster& crawler = Spawn("spiderling", {0, 0.25f});
+  auto& ai = crawler.Owner().Require<GroundAI>();
+  ai.firstDir = WallDir::upright;
+  ASSERT_TRUE(RunUntil([&] { return crawler.GetPos().y > 1.5f; }));
+  scene.ultimate.isUlting = true;
+  const Vec2 held = crawler.GetPos();
+  RunSeconds(2);
+  EXPECT_LT(Distance(crawler.GetPos(), held), 0.05f);
+  scene.ultimate.isUlting = false;
+  EXPECT_TRUE(RunUntil([&] { return crawler.GetPos().y > 3; }));
 }
 
 TEST_F(GroundAITest, AJumperGoesByTheFirstTwoNumbersOfItsRow) {
