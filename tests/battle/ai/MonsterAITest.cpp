@@ -70,17 +70,24 @@ TEST_F(MonsterAITest, ALockedAimCanBeDodged) {
   EXPECT_EQ(hero.attr->curHp, kHeroHealth);
 }
 
+// Also once it has been through a wind area, which takes the area that it flies in as it leaves.
 TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
-  const Player& hero = AddSturdyHero({-3, kStanding});
+  Player& hero = AddSturdyHero({-3, kStanding});
   AddBlock({{-0.5f, 0}, {0.5f, 4.2f}});
-  const Monster& bat = Spawn("bat", {3, 1});
-  float highest = 0;
-  const auto hasStruck = [&] {
-    highest = std::max(highest, bat.GetPos().y);
-    return hero.attr->curHp < kHeroHealth;
-  };
-  EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond));
-  EXPECT_GT(highest, 4.2f);
+  for (const bool isOutOfWind : {false, true}) {
+    Monster& bat = Spawn("bat", {3, 1});
+    RunFrames(2);
+    if (isOutOfWind) bat.fsm->FreedomAreaExit();
+    float highest = 0;
+    const auto hasStruck = [&] {
+      highest = std::max(highest, bat.GetPos().y);
+      return hero.attr->curHp < kHeroHealth;
+    };
+    EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond)) << isOutOfWind;
+    EXPECT_GT(highest, 4.2f) << isOutOfWind;
+    bat.Owner().DestroyNow();
+    hero.SetHP(kHeroHealth, nullptr, true);
+  }
 }
 
 // Only a timer that has run past its end calls a drifting flyer in, not one that has come to 0:
