@@ -48,7 +48,7 @@ class GroundAI final : public MonsterAI {
   bool CheckGround(float len, bool isCheckX) const;
   void LeaveWall(bool isAutoIntoWall);
   void AutoIntoWall();
-  // On landing in crawl mode.
+  // On any landing: a crawler that heads down turns to head sideways.
   void TurnAlongFloor();
   void HeadSideways();
 

@@ -15,7 +15,7 @@ void ThrowMinions(const RangedWeapon& weapon);
 void DropMinions(const RangedWeapon& weapon);
 
 // Where a thrown one lands: a place at a drawn distance along the line from begin through mid from
-// which it can see the hero. Failing that, a free place near the first distance drawn.
+// which it can see the hero. Failing that, a free place near the first such place drawn.
 Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur);
 
 }  // namespace moonleaf
