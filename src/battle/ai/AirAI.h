@@ -44,11 +44,12 @@ class AirAI final : public MonsterAI {
   void Steer(Vec2 intent) const;
   void SteerTowards(Vec2 place, float rate) const;
   void KeepMarkerHeight() const;
-  float RandomIntent() const;
+  float RandomIntent();
   void Follow();
   bool IsOnLastWayPoint() const { return curWayPoint >= std::ssize(path) - 1; }
   void CheckWall();
-  std::optional<Vec2> Rebound() const;
+  // Throws the dice for the way off what it touches, if it touches anything.
+  std::optional<Vec2> Rebound();
   void AirMove();
   void FlyToMarker();
   void FlyAlongRoute();

@@ -30,7 +30,7 @@ void AirAI::KeepMarkerHeight() const {
   if (atkPoint) Fsm().normalizedYMovement = 0;
 }
 
-float AirAI::RandomIntent() const { return Random::Game().Range(-speedRate, speedRate); }
+float AirAI::RandomIntent() { return Random::Game().Range(-speedRate, speedRate); }
 
 void AirAI::Follow() {
   if (!bio->seeker || !bio->seeker->IsDone()) return;
@@ -57,7 +57,7 @@ void AirAI::CheckWall() {
   KeepMarkerHeight();
 }
 
-std::optional<Vec2> AirAI::Rebound() const {
+std::optional<Vec2> AirAI::Rebound() {
   using Surface = Fsm2d::CollidedSurface;
   if (Fsm().HasFlag(Surface::LeftWall)) return Vec2{speedRate, RandomIntent()};
   if (Fsm().HasFlag(Surface::RightWall)) return Vec2{-speedRate, RandomIntent()};

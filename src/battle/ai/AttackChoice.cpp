@@ -11,6 +11,7 @@ int NextTurn(int index, int count) { return index < count - 1 ? index + 1 : 0; }
 }  // namespace
 
 AttackChoice::AttackChoice(std::string_view skill) {
+  if (skill == "0") return;
   for (const auto& [weapons, weight] : TableText::WeightedEntries(skill)) {
     groups_.push_back({TableText::Ints(weapons, '-'), weight});
     totalWeight += weight;

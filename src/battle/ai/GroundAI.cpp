@@ -30,9 +30,10 @@ void GroundAI::Init(Bio& creature) {
     JumpFrequency = TableText::Range{jumps[0], jumps[1]};
     curJumpCD = Random::Game().Range(*JumpFrequency);
   }
-  if (isWall) OpenRoomToFlight(Fsm());
-  // In the air a crawler would think itself past a corner, and press into the floor for ever.
-  if (isWall && isClimbWallMode && Feel().TouchesNothing()) LeaveWall(true);
+  if (isWall) {
+    OpenRoomToFlight(Fsm());
+    Fsm().onGround.Connect(*this, [this] { TurnAlongFloor(); });
+  }
 }
 
 void GroundAI::ChooseHeading() {
@@ -96,7 +97,7 @@ bool GroundAI::MoveEndsFrame() {
       Fsm().normalizedXMovement = -1;
       break;
     case MoveMode::kTeleport:
-      return !bio->isAtking && !bio->isFlashing && TeleportEndsFrame();
+      return !bio->isAtking && !bio->isFlashing && TeleportWhenDue();
     case MoveMode::kRoam:
       isClimbWallMode ? WallPatrol() : Patrol();
       break;

@@ -39,7 +39,7 @@ class GroundAI final : public MonsterAI {
   // GroundPatrol.cpp
   void Patrol();
   int WantedHeading() const;
-  bool WillTurn() const;
+  bool CanStepOff() const;
   void GoOnInstead();
   Feelers Feel() const;
   void WallPatrol();
@@ -48,11 +48,15 @@ class GroundAI final : public MonsterAI {
   bool CheckGround(float len, bool isCheckX) const;
   void LeaveWall(bool isAutoIntoWall);
   void AutoIntoWall();
+  // On any landing: a crawler that heads down turns to head sideways.
+  void TurnAlongFloor();
+  void HeadSideways();
 
   // GroundTeleport.cpp
-  bool TeleportEndsFrame();
+  // True when it drops a used-up chain instead, which takes the rest of the frame.
+  bool TeleportWhenDue();
   std::optional<Vec2> NextHop();
-  Vec2 PickFiringSpot(Vec2 fallback) const;
+  Vec2 PickFiringSpot(Vec2 fallback, int wanted) const;
 
   int x = 1;  // the heading
   int y = 0;

@@ -30,7 +30,8 @@ void GroundAI::Patrol() {
   Fsm2d& fsm = Fsm();
   if (fsm.IsInAir() || fsm.IsDashing() || bio->isAtking || jumpDownCD > 0) return;
   if (const int heading = WantedHeading(); heading != x) {
-    if (!WillTurn()) return GoOnInstead();
+    // A crawler never turns back. A jumper may rather step off the plank that it walks on.
+    if (isWall || (Random::Game().Roll(kChanceToStepOff) && CanStepOff())) return GoOnInstead();
     x = heading;
   }
   const bool hasRoom = CheckGround(LeastPatrolWidth(), true);
@@ -51,11 +52,7 @@ int GroundAI::WantedHeading() const {
   return x;
 }
 
-// A crawler never turns back. A jumper may rather step off the plank that it walks on.
-bool GroundAI::WillTurn() const {
-  if (isWall) return false;
-  return !(Random::Game().Roll(kChanceToStepOff) && JumpFrequency && Fsm().IsOneWay());
-}
+bool GroundAI::CanStepOff() const { return JumpFrequency && Fsm().IsOneWay(); }
 
 // Up the wall that it has met, or over the edge; for a moment it does not think of turning.
 void GroundAI::GoOnInstead() {
@@ -119,13 +116,22 @@ void GroundAI::LeaveWall(bool isAutoIntoWall) {
 
 void GroundAI::AutoIntoWall() {
   Fsm().onGround.Disconnect(std::exchange(landingListener_, 0));
+  HeadSideways();
+  isClimbWallMode = true;
+}
+
+// However it came to be in the air, heading down it would press into the floor for ever.
+void GroundAI::TurnAlongFloor() {
+  if (isClimbWallMode && y < 0) HeadSideways();
+}
+
+void GroundAI::HeadSideways() {
   if (firstDir == WallDir::rightup || firstDir == WallDir::rightdown) x = 1;
   if (firstDir == WallDir::leftup || firstDir == WallDir::leftdown) x = -1;
   // One that let go halfway round a corner has no sideways heading left.
   x = x > 0 ? 1 : -1;
   y = 0;
   firstDir = x > 0 ? WallDir::upright : WallDir::upleft;
-  isClimbWallMode = true;
 }
 
 }  // namespace moonleaf

@@ -14,8 +14,7 @@ constexpr int kFiringSpotsConsidered = 8;
 
 }  // namespace
 
-// Teleports when it is due. Dropping a used-up chain instead takes the rest of the frame.
-bool GroundAI::TeleportEndsFrame() {
+bool GroundAI::TeleportWhenDue() {
   if (!fireCanPoint) fireCanPoint = Globals::gameScene->sites.ScanGroundSite(*bio, kScanStepPixels);
   if (!flashPath) flashPath = GroundSites::FindPath(*bio, Hero(), *fireCanPoint);
   if (flashCD >= 0) return false;
@@ -44,11 +43,12 @@ std::optional<Vec2> GroundAI::NextHop() {
     return spot;
   }
   if (bio->visibleTarget) return {};
-  return PickFiringSpot(spot);
+  return PickFiringSpot(spot, Random::Game().Range(0, kFiringSpotsConsidered));
 }
 
-Vec2 GroundAI::PickFiringSpot(Vec2 fallback) const {
-  int left = Random::Game().Range(0, kFiringSpotsConsidered);
+// The wanted-th spot that is away from the hero and in its sight, or the last if there are fewer.
+Vec2 GroundAI::PickFiringSpot(Vec2 fallback, int wanted) const {
+  int left = wanted;
   Vec2 spot = fallback;
   for (const PosInfo& site : *fireCanPoint) {
     if (Distance(site.pos, Hero().GetPos()) <= kFiringDistance) continue;

@@ -43,17 +43,6 @@ Vec2 ThrowLineEnd(const RangedWeapon& weapon, Vec2 begin) {
   return {begin.x + ahead, begin.y * Direction(2 * degrees).x};
 }
 
-// A place on the line from which the minion can see the hero, or failing that a free one.
-Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
-  const auto onLine = [&] {
-    return begin + Normalized(mid - begin) * Random::Game().Range(rw.makerMagMin, rw.makerMagMax);
-  };
-  for (int attempt = 0; attempt < kLandingAttempts; ++attempt) {
-    if (const Vec2 place = onLine(); Bio::LookMonster(place)) return place;
-  }
-  return cur.GetSafePos(cur, onLine(), {});
-}
-
 // It may be stopped before its turn has come, and one left hidden would keep the room from
 // clearing. One that the clearing has killed stays out of sight.
 void Land(Bio& minion) {
@@ -133,6 +122,17 @@ void Drop(Bio& minion, float floorHeight) {
 }
 
 }  // namespace
+
+Vec2 FindLinePos(Vec2 begin, Vec2 mid, const RangedWeapon& rw, const Bio& cur) {
+  const auto onLine = [&] {
+    return begin + Normalized(mid - begin) * Random::Game().Range(rw.makerMagMin, rw.makerMagMax);
+  };
+  const Vec2 fallback = cur.GetSafePos(cur, onLine(), {});
+  for (int attempt = 0; attempt < kLandingAttempts; ++attempt) {
+    if (const Vec2 place = onLine(); Bio::LookMonster(place)) return place;
+  }
+  return fallback;
+}
 
 void ThrowMinions(const RangedWeapon& weapon) {
   int turn = 0;

@@ -36,7 +36,6 @@ class Feelers {
 
   Feelers(const Bounds& box, LayerMask ground);
 
-  bool TouchesNothing() const { return touching_ == 0; }
   bool IsUnderPlatform() const;
   // Nothing where the way goes straight on.
   std::optional<Turn> FindTurn(WallDir dir) const;

@@ -44,7 +44,6 @@ void BioAnimation::OnUpdate() {
   const bool isHero = bio->bt == BioType::player;
   if (isHero && isPlayJumpStartAni) return;
   if (bio->isDead) return ShowDeath();
-  isPlayedDeadAni = false;
   ShowMovement();
   const bool isMirrored = FaceTarget();
   if (isHero) {

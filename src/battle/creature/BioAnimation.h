@@ -17,7 +17,7 @@ class BioAnimation final : public Component {
   // Index 0 is the first attack animation.
   void PlayAtkAni(int index, Action overCallback, float timeScale);
   void StopAtkAni();
-  // Acts once per life. Without a "death" animation the callback never runs.
+  // Acts once, or once more after a revive. Without a "death" animation the callback never runs.
   void PlayDeadAni(Action callback);
   // With no target the aim returns to rest.
   void Aim(const Bio* target);
@@ -26,7 +26,7 @@ class BioAnimation final : public Component {
   bool isNeedTurnFace = true;
   bool isWall = false;             // it crawls along walls
   bool isPlayJumpStartAni = true;  // it is still making its entrance
-  bool isPlayedDeadAni = false;    // cleared when the creature is alive again
+  bool isPlayedDeadAni = false;    // only a revive clears it
   Action deadAniPlayOverCallback;
 
  private:

@@ -3,6 +3,7 @@
 
 #include "MonsterRoom.h"
 #include "battle/ai/GroundAI.h"
+#include "battle/scene/Ultimate.h"
 #include "support/Tables.h"
 
 namespace moonleaf::test {
@@ -78,6 +79,53 @@ TEST_F(GroundAITest, ACrawlerLetsGoUnderAPlankAndCrawlsAgainOnLanding) {
   RunSeconds(1);
   EXPECT_LT(crawler.GetPos().x, 4.5f);
   EXPECT_LT(crawler.GetPos().y, 0.3f);
+}
+
+// Whether it starts there or something pushes it out from under a block, it comes down crawling,
+// heading into the floor.
+TEST_F(GroundAITest, ACrawlerInTheAirComesDownAndCrawlsOnWhereItLands) {
+  using enum WallDir;
+  struct Case {
+    const char* name;
+    WallDir dir;
+    bool isPutUpLater;
+  };
+  AddSturdyHero({-5, kStanding});
+  for (const auto& [name, dir, isPutUpLater] : {Case{"spiderling", upright, false},
+                                                {"snail", upleft, false},
+                                                {"spiderling", upleft, true},
+                                                {"snail", upright, true}}) {
+    Monster& crawler = Spawn(name, {0, isPutUpLater ? 0.25f : 3});
+    auto& ai = crawler.Owner().Require<GroundAI>();
+    ai.firstDir = dir;
+    RunFrames(5);
+    if (isPutUpLater) crawler.Owner().SetPosition({0, 3});
+    bool crawls = true;
+    ASSERT_TRUE(RunUntil([&] {
+      crawls &= ai.isClimbWallMode;
+      return crawler.GetPos().y < 0.3f;
+    })) << name;
+    const float landing = crawler.GetPos().x;
+    RunSeconds(1);
+    EXPECT_GT(std::abs(crawler.GetPos().x - landing), 0.5f) << name << isPutUpLater;
+    EXPECT_TRUE(crawls && ai.isClimbWallMode) << name << isPutUpLater;
+    crawler.Owner().DestroyNow();
+  }
+}
+
+TEST_F(GroundAITest, ACrawlerHeldOnAWallStaysWhereItIs) {
+  AddSturdyHero({-5, kStanding});
+  AddBlock({{1, 0}, {3, 4}});
+  Monster& crawler = Spawn("spiderling", {0, 0.25f});
+  auto& ai = crawler.Owner().Require<GroundAI>();
+  ai.firstDir = WallDir::upright;
+  ASSERT_TRUE(RunUntil([&] { return crawler.GetPos().y > 1.5f; }));
+  scene.ultimate.isUlting = true;
+  const Vec2 held = crawler.GetPos();
+  RunSeconds(2);
+  EXPECT_LT(Distance(crawler.GetPos(), held), 0.05f);
+  scene.ultimate.isUlting = false;
+  EXPECT_TRUE(RunUntil([&] { return crawler.GetPos().y > 3; }));
 }
 
 TEST_F(GroundAITest, AJumperGoesByTheFirstTwoNumbersOfItsRow) {

@@ -2,12 +2,15 @@
 
 #include "MonsterRoom.h"
 #include "battle/ai/AttackChoice.h"
+#include "battle/ai/Summoning.h"
 #include "battle/ai/TestAI.h"
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/weapons/AimRay.h"
+#include "battle/weapons/RangedWeapon.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 
 namespace moonleaf::test {
@@ -24,10 +27,16 @@ class MonsterAITest : public MonsterRoom {
 };
 
 TEST_F(MonsterAITest, WeaponsTakeTurnsOrAreDrawnByGroup) {
+  int draws = 0;
+  Random::Game().Rig([&draws] {
+    ++draws;
+    return 0.5f;
+  });
   AttackChoice turns("0");
   std::vector<int> order;
   for (int i = 0; i < 4; ++i, turns.UpdateIndex(3, 2)) order.push_back(turns.GetAtkIndex().at(0));
   EXPECT_THAT(order, ElementsAre(0, 1, 2, 0));
+  EXPECT_EQ(draws, 0) << "taking turns throws no dice";
 
   // Of the draws 0 to 4, the first group takes four.
   RigDice(0.79f);
@@ -61,17 +70,24 @@ TEST_F(MonsterAITest, ALockedAimCanBeDodged) {
   EXPECT_EQ(hero.attr->curHp, kHeroHealth);
 }
 
+// Also once it has been through a wind area, which takes the area that it flies in as it leaves.
 TEST_F(MonsterAITest, AFlyerReachesTheHeroRoundAWall) {
-  const Player& hero = AddSturdyHero({-3, kStanding});
+  Player& hero = AddSturdyHero({-3, kStanding});
   AddBlock({{-0.5f, 0}, {0.5f, 4.2f}});
-  const Monster& bat = Spawn("bat", {3, 1});
-  float highest = 0;
-  const auto hasStruck = [&] {
-    highest = std::max(highest, bat.GetPos().y);
-    return hero.attr->curHp < kHeroHealth;
-  };
-  EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond));
-  EXPECT_GT(highest, 4.2f);
+  for (const bool isOutOfWind : {false, true}) {
+    Monster& bat = Spawn("bat", {3, 1});
+    RunFrames(2);
+    if (isOutOfWind) bat.fsm->FreedomAreaExit();
+    float highest = 0;
+    const auto hasStruck = [&] {
+      highest = std::max(highest, bat.GetPos().y);
+      return hero.attr->curHp < kHeroHealth;
+    };
+    EXPECT_TRUE(RunUntil(hasStruck, 15 * kFramesPerSecond)) << isOutOfWind;
+    EXPECT_GT(highest, 4.2f) << isOutOfWind;
+    bat.Owner().DestroyNow();
+    hero.SetHP(kHeroHealth, nullptr, true);
+  }
 }
 
 // Only a timer that has run past its end calls a drifting flyer in, not one that has come to 0:
@@ -114,7 +130,7 @@ TEST_F(MonsterAITest, TeleportersComeCloserAndReappearInTheOpen) {
       if (ontoHero) {
         EXPECT_LT(Distance(hopTo, heroAt), 1e-3) << name;
       }
-      RunFrames(1);
+      RunSteps(1);  // a frame may hold no step, and only a step takes it out of what it landed in
       const Bounds body = monster.fsm->Box().Grown(-0.01f);
       EXPECT_FALSE(Physics::Overlaps(Shape::Box(body), kGround)) << name << " at " << hopTo.x;
       EXPECT_TRUE(kRoom.Contains(monster.GetPos())) << name;
@@ -143,6 +159,20 @@ TEST_F(MonsterAITest, AClearedRoomGetsNoSummonsButTheAttackEnds) {
     ASSERT_TRUE(RunUntil([&] { return !summoner.isAtking; })) << name;
   }
   EXPECT_EQ(Living().size(), 2);
+}
+
+// The first distance drawn is kept for the free place that serves when no place on the line is in
+// sight of the hero.
+TEST_F(MonsterAITest, AThrowLandsInSightOfTheHeroAtADistanceDrawnAfterTheFallback) {
+  AddSturdyHero({-4, kStanding});
+  const Monster& priest = Spawn("fox_priest", {2, kStanding});
+  RunFrames(2);
+  const auto isSummoning = [](const Ref<RangedWeapon>& weapon) { return weapon->isBioMaker; };
+  const RangedWeapon& weapon = **std::ranges::find_if(priest.rangedWeapon, isSummoning);
+  Random::Game().Rig([draws = 0]() mutable { return draws++ == 0 ? 0.0f : 1.0f; });
+  const Vec2 place = FindLinePos({2, 1}, {12, 1}, weapon, priest);
+  EXPECT_NEAR(place.x, 2 + weapon.makerMagMax, 1e-4);
+  EXPECT_NEAR(place.y, 1, 1e-4);
 }
 
 TEST_F(MonsterAITest, SummonsThatAreStoppedAtOnceStillAppear) {

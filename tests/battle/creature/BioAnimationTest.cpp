@@ -1,6 +1,8 @@
 // What a creature's body plays.
 #include "battle/creature/BioFixture.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/creature/BioAnimation.h"
 #include "battle/creature/SpineAnimation.h"
 #include "battle/globals/Globals.h"
@@ -32,6 +34,21 @@ TEST_F(BioAnimationTest, TheBodyLandsOnceAndThenIdlesUnderTheWornWeaponsNames) {
   EXPECT_EQ(Playing(hero), "jumpDownLD_nu");
   RunSeconds(0.5);
   EXPECT_EQ(Playing(hero), "idle_nu");
+}
+
+// Standing up again does not undo it; a revive does, by clearing the flag.
+TEST_F(BioAnimationTest, TheDeathPlaysOnceUntilARevive) {
+  RunFrames(2);
+  std::vector<std::string> shown;
+  for (const bool isRevived : {false, false, true}) {
+    if (isRevived) hero.ani->isPlayedDeadAni = false;
+    hero.isDead = true;
+    RunFrames(2);
+    shown.emplace_back(Playing(hero));
+    hero.isDead = false;
+    RunFrames(2);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("death", "idle", "death"));
 }
 
 TEST_F(BioAnimationTest, AKindIsNotRestartedWhilePlayingAndAMissingOneIsSkipped) {

@@ -261,7 +261,8 @@ TEST_F(BioTest, ARevivedCreatureCanDieAgain) {
     Hurt(boss, 100);
     RunSeconds(2);
     EXPECT_EQ(deaths, life);
-    boss.isDead = false;
+    // As the hero's revive does.
+    boss.isDead = boss.ani->isPlayedDeadAni = false;
     boss.SetHP(100, nullptr, true);
     RunFrames(1);
   }

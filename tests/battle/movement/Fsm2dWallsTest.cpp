@@ -108,5 +108,25 @@ TEST_F(WallsAndDash, FreezingAndItsOwnTimeScaleHoldAJump) {
   EXPECT_NEAR(Feet().y, 3, 0.2);
 }
 
+// A web that waits for the ground freezes it from the landing hook, in the middle of a step.
+TEST_F(WallsAndDash, AFreezeFromAHookStopsItWhereItIs) {
+  for (const float height : {0.6f, 1.0f, 1.7f}) {
+    PutAt({0, height});
+    fsm.normalizedXMovement = 1;
+    Vec2 frozenAt;
+    const auto freeze = [&] {
+      frozenAt = Feet();
+      fsm.SetFrozen(true);
+    };
+    const int hook = fsm.onGround.Connect(freeze);
+    StepsUntil([&] { return fsm.frozen(); });
+    RunSteps(3);
+    EXPECT_EQ(Feet(), frozenAt) << height;
+    EXPECT_EQ(fsm.state(), State::Frozen);
+    fsm.onGround.Disconnect(hook);
+    fsm.SetFrozen(false);
+  }
+}
+
 }  // namespace
 }  // namespace moonleaf::test

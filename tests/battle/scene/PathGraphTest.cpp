@@ -33,6 +33,8 @@ TEST(PathGraph, FindsTheShortestRouteAndKeepsTheFirstOfEquals) {
       {"of two equals the first found", {{0, 1, 1}, {0, 2, 1}, {1, 3, 1}, {2, 3, 1}}, 3, {0, 1}},
       {"edges back into the origin", {{0, 1, 1}, {1, 0, 0}, {1, 2, 1}}, 2, {0, 1}},
       {"the origin itself", {{0, 1, 1}}, 0, {}},
+      {"the shorter of two edges", {{0, 1, 1}, {0, 1, 3}, {0, 2, 3.5f}, {1, 2, 1}}, 2, {0, 1}},
+      {"the shorter coming second", {{0, 1, 3}, {0, 1, 1}, {0, 2, 3.5f}, {1, 2, 1}}, 2, {0, 1}},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(GraphRouter::Route(Graph(c.edges), 0, c.destination), ElementsAreArray(c.before))
