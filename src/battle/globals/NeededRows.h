@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/combat/Ids.h"
+#include "engine/assets/Archive.h"
 
 namespace moonleaf {
 
@@ -36,5 +37,11 @@ inline const NeededRows kNeededRows[] = {
 
 // The row of Bio that the menus read by its Name.
 inline constexpr std::string_view kHeroRowName = "Player";
+
+// Vets the settings tables of a hot update before any is written; for a ZAsync worker: it parses
+// into locals and leaves the loaded tables alone. False, with an error naming the table and the
+// row, when one of the archive's tables lacks a needed row. A table that the archive does not hold
+// is not looked at.
+bool HasNeededRows(const Archive::Entries& tables);
 
 }  // namespace moonleaf

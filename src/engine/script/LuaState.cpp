@@ -113,7 +113,7 @@ void LuaState::AddBuiltInModules() {
   });
 }
 
-std::optional<ScriptPlace> ScriptCaller(int level) {
+std::optional<ScriptPlace> FindCallingScriptPlace(int level) {
   lua_State* L = lua::Calling::Current();
   std::optional<ScriptPlace> place;
   lua_Debug frame;

@@ -62,7 +62,7 @@ struct ScriptPlace {
 // Where the script stands that called the C++ function running now, `level` script calls up from
 // it (1 is its nearest caller in a script; functions of C's between, such as pcall, are passed
 // over), or the outermost script call if there are fewer. None if no script called.
-std::optional<ScriptPlace> ScriptCaller(int level = 1);
+std::optional<ScriptPlace> FindCallingScriptPlace(int level = 1);
 
 // A Lua function that runs in steps, each up to its next coroutine.yield.
 class LuaCoroutine {

@@ -1,6 +1,7 @@
 #include "framework/app/Game.h"
 
 #include "battle/globals/Globals.h"
+#include "battle/globals/NeededRows.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetAddress.h"
 #include "engine/core/ClassInfo.h"
@@ -85,6 +86,7 @@ Task RunHotUpdate() {
   co_await atlas->Completion();
   ChooseLanguage();
   DownloadManager& manager = DownloadManager::Instance();
+  manager.SetTablesCheck(HasNeededRows);
   co_await manager.CheckDownload();
   atlas->Release(/*gcNow=*/true);
   if (manager.ErrorType() != UpdateErrorType::None) OfferToIgnore(manager.ErrorType());

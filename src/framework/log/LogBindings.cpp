@@ -20,7 +20,7 @@ void Write(const Value& message, Varargs args) {
 // `level` counts calls up from the script that called, which is 1. C++ that calls through the
 // description gets this place.
 SourcePlace Caller(int level = 1) {
-  const std::optional<ScriptPlace> caller = ScriptCaller(level);
+  const std::optional<ScriptPlace> caller = FindCallingScriptPlace(level);
   if (!caller) return std::source_location::current();
   return {caller->chunk, caller->line, caller->function};
 }

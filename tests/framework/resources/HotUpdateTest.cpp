@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/app/Game.h"
@@ -56,6 +57,32 @@ TEST_F(HotUpdate, ListsADownloadedBundleUnderItsPathSoThatOnlyItsCopyKeepsIt) {
   cdn_.moreListed = "a line that lists nothing\n";
   cdn_.Publish();
   EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion, kList, kBundle));
+}
+
+// Each change of the list brings a bundle, so that the file list is written anew each time.
+TEST_F(HotUpdate, FetchesALostOrDamagedBundleAgainHoweverOftenTheListHasChanged) {
+  Game::Launch();
+  AgreeAndWait();
+  ASSERT_TRUE(test::RunUntil(game_.IsReady));
+  int added = 0;
+  const auto addBundle = [&] {
+    const std::string name = Format("new/more {0}.ab", ++added);
+    const std::string path = "Bundles/Linux/" + name;
+    cdn_.files[path] = Zip({{AssetBundle::kNameEntry, name}});
+    cdn_.moreListed += Line(name, cdn_.files[path]);
+    cdn_.Publish();
+    return path;
+  };
+  const std::function<void()> harms[] = {
+      [&] { std::filesystem::remove(data_ / kBundle); },
+      [&] { WriteFile(data_ / kBundle, "damaged"); },
+  };
+  for (const auto& harm : harms) {
+    EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion, kList, addBundle()));
+    harm();
+    EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion, kList, kBundle, addBundle()));
+  }
+  EXPECT_THAT(RequestsOfNextStart(), ElementsAre(kVersion));
 }
 
 TEST_F(HotUpdate, ReadsDigestsInEitherCase) {

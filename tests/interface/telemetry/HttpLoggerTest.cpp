@@ -16,6 +16,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::UnorderedElementsAre;
 
+constexpr std::chrono::seconds kPatience(30);
+
 class Statistics : public testing::Test {
  protected:
   Statistics() {
@@ -25,9 +27,12 @@ class Statistics : public testing::Test {
     EXPECT_THAT(Take(1), ElementsAre("GET /statistics/logincount/1/60 "));
   }
 
-  // Waits for so many more requests, and gives all that have come.
+  // Waits for so many more requests, and gives all that have come. A loopback server hears a
+  // request at once, and its answer comes as soon; without the pump neither ever would.
   std::vector<std::string> Take(size_t count) {
-    test::RunPatientlyUntil([&] { return server_.Requests().size() >= taken_ + count; });
+    EXPECT_TRUE(test::RunPatientlyFor(kPatience,
+                                      [&] { return server_.Requests().size() >= taken_ + count; }))
+        << "waited in vain for " << count << " more requests";
     std::vector<std::string> lines;
     for (const auto all = server_.Requests(); taken_ < all.size(); ++taken_) {
       lines.push_back(all[taken_].method + " " + all[taken_].path + " " + all[taken_].body);
@@ -72,7 +77,8 @@ TEST_F(Statistics, AnswersArriveWithoutTheGameServer) {
                HttpLogger.LoginTimes(2)
                Http.Instance:Get(HttpLogger.url, function(ok, text) answer = text end))");
   const auto answered = [&] { return !game_.Lua("return answer").IsNil(); };
-  test::RunPatientlyUntil([&] { return answered() && test::CountLogged("error: 500") > 0; });
+  ASSERT_TRUE(test::RunPatientlyFor(
+      kPatience, [&] { return answered() && test::CountLogged("error: 500") > 0; }));
   EXPECT_THAT(game_.Lua("return answer").AsString(), EndsWith("error: 500"));
 }
 
@@ -107,7 +113,7 @@ TEST_F(Statistics, AnErrorCarriesTheEndOfTheLogAndAFailedReportStartsNoOther) {
   EngineLog::Info("since");
   EngineLog::Write(LogType::Exception, "broken again");
   EXPECT_EQ(TakeReport(), "since\n\nbroken again\n");
-  test::RunPatientlyUntil([] { return test::CountLogged("error: 500") > 0; });
+  ASSERT_TRUE(test::RunPatientlyFor(kPatience, [] { return test::CountLogged("error: 500") > 0; }));
   game_.Lua("HttpLogger.LoginTimes(2)");
   EXPECT_THAT(Take(1), ElementsAre("GET /statistics/logincount/2/60 "));
 }

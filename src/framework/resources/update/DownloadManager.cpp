@@ -7,7 +7,6 @@
 #include "framework/resources/ZResourceModule.h"
 #include "framework/resources/ZWWWLoader.h"
 #include "framework/resources/update/Unpacking.h"
-#include "framework/resources/update/UpdateTables.h"
 #include "framework/resources/update/ZHttpDownloader.h"
 #include "framework/util/ZAsync.h"
 
@@ -48,10 +47,9 @@ struct Unpacking {
   ZAsync::Chain chain;
 };
 
-Unpacking StartUnpacking(const std::string& archive, const std::string& folder) {
+Unpacking StartUnpacking(const std::string& archive, const std::string& folder,
+                         const UnpackCheck& check) {
   const auto succeeded = std::make_shared<std::atomic<bool>>();
-  // Tables that the code cannot read would stop the game, where the old ones let it start.
-  const UnpackCheck check = folder == kTablesFolder ? HasNeededRows : UnpackCheck();
   const Action work = [=, hotFolder = ZResourceModule::AppDataPath()] {
     *succeeded = UnpackZip(hotFolder + archive, hotFolder + folder, check);
   };
@@ -145,7 +143,8 @@ Task DownloadManager::UnpackAll(UpdatePlan& plan) {
   screen_.BeginUnpacking();
   std::vector<Unpacking> jobs;
   for (const auto& [archive, folder] : plan.ArchivesToUnpack()) {
-    jobs.push_back(StartUnpacking(archive, folder));
+    jobs.push_back(
+        StartUnpacking(archive, folder, folder == kTablesFolder ? tablesCheck_ : UnpackCheck()));
   }
   for (const Unpacking& job : jobs) {
     while (!job.chain->IsFinished()) {

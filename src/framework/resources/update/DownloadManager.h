@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "framework/resources/update/Unpacking.h"
 #include "framework/resources/update/UpdatePlan.h"
 #include "framework/resources/update/UpdateScreen.h"
 #include "framework/util/ZSingleton.h"
@@ -34,6 +35,10 @@ class DownloadManager : public ZSingleton<DownloadManager> {
   void SetDownloadFinish(bool finished);
   UpdateErrorType ErrorType() const { return errorType_; }
 
+  // Runs on a worker before the settings tables' archive is unpacked. Tables that the code cannot
+  // read would stop the game, where the old ones let it start.
+  void SetTablesCheck(UnpackCheck check) { tablesCheck_ = std::move(check); }
+
  private:
   Task MakePlan(std::optional<UpdatePlan>& plan);
   Task CompareFilelists(UpdatePlan& plan);
@@ -45,6 +50,7 @@ class DownloadManager : public ZSingleton<DownloadManager> {
   void Fail(UpdateErrorType error);
 
   UpdateScreen screen_;
+  UnpackCheck tablesCheck_;
   UpdateErrorType errorType_ = UpdateErrorType::None;
   bool downloadFinish_ = false;
 };

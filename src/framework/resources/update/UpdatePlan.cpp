@@ -96,15 +96,15 @@ bool UpdatePlan::IsTrustworthy(std::string_view remoteText,
   return false;
 }
 
-// A bundle that an update brought is listed under its own path, which no remote entry has, so
-// only its hot copy keeps it.
+// A bundle in the hot folder is listed under its own path there, which no remote entry has, so
+// only that copy keeps it, however often the list changes.
 void UpdatePlan::PlanBundle(const FileList& remote, const FileList::ByPath& localList) {
-  const std::string path = PathOf(remote);
-  if (HasHotCopy(remote, path)) return;
+  const FileList copy{PathOf(remote), remote.md5, remote.size};
+  if (HasHotCopy(remote, copy.path)) return kept_.push_back(copy);
   const auto local = Find(localList, remote.path);
-  if (local && local->IsCopyOf(remote)) return;
-  downloadFiles_.push_back({path, remote.md5, remote.size});
-  outstanding_.insert(path);
+  if (local && local->IsCopyOf(remote)) return kept_.push_back(remote);
+  downloadFiles_.push_back(copy);
+  outstanding_.insert(copy.path);
 }
 
 std::int64_t UpdatePlan::DownloadSize() const {
@@ -131,21 +131,15 @@ bool UpdatePlan::IsInPlace(const FileList& bundle) const {
   return !outstanding_.contains(PathOf(bundle));
 }
 
-// What was kept keeps the server's line; what was downloaded follows, under its own path.
+// What was kept comes first, then what was downloaded.
 std::string UpdatePlan::NewFilelist() const {
   std::string text;
-  for (const FileList& bundle : remoteBundles_) {
-    if (!IsDownload(PathOf(bundle))) text += bundle.ToFilelistFormat() + '\n';
-  }
+  for (const FileList& bundle : kept_) text += bundle.ToFilelistFormat() + '\n';
   for (const FileList& entry : downloadFiles_) {
     const bool isBundle = !kArchives.contains(entry.path);
     if (isBundle && !outstanding_.contains(entry.path)) text += entry.ToFilelistFormat() + '\n';
   }
   return text;
-}
-
-bool UpdatePlan::IsDownload(const std::string& path) const {
-  return std::ranges::find(downloadFiles_, path, &FileList::path) != downloadFiles_.end();
 }
 
 // What is partly replaced gets no line, since it is neither version now.

@@ -43,13 +43,13 @@ class UpdatePlan {
   void PlanBundle(const FileList& remote, const FileList::ByPath& localList);
   bool IsTrustworthy(std::string_view remoteText, const std::vector<FileList>& entries) const;
   bool IsInPlace(const FileList& bundle) const;
-  bool IsDownload(const std::string& path) const;
   std::string NewFilelist() const;
   std::string NewVersion() const;
 
   FileList::ByPath localVersion_;
   FileList::ByPath remoteVersion_;
   std::vector<FileList> remoteBundles_;  // empty unless the lists have been compared
+  std::vector<FileList> kept_;           // as the new file list names them
   std::vector<FileList> downloadFiles_;
   Archives toUnpack_;
   std::set<std::string> outstanding_;  // what differs from the server's and is not in place yet

@@ -1,9 +1,8 @@
-#include "framework/resources/update/UpdateTables.h"
+#include "battle/globals/NeededRows.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "battle/globals/NeededRows.h"
 #include "framework/log/Log.h"
 #include "framework/settings/SettingModule.h"
 
