@@ -3,7 +3,8 @@
 local menus = require("lib.menus")
 
 local ROLLED = 60 -- frames for the purse's numbers to reach their counts
-local RUN_COINS = 234
+local NOTICE_SHOWN = 150 -- frames of a menu's notice, of the 180 that it lasts
+local RUN_ROOMS, RUN_COINS = 6, 234
 
 menus.setUpAccount({ chapters = { 10 }, items = { [102] = 13 } })
 local Rules = import("Game/Rules")
@@ -69,8 +70,11 @@ Globals.OpenMainScene()
 assertLikeAtStart("a run left half-way")
 assert(drive.find("Main/continue"), "the run is not kept")
 
--- The run goes on with coins picked up, and the hero dies.
+-- The run goes on in a later room with coins picked up, and the hero dies; the experience of
+-- the rooms passed brings a level, whose notice the menu shows for as long as any other.
+Store.SetInt("Pass", RUN_ROOMS)
 Store.SetInt("DropCoin", RUN_COINS)
+local level = menus.account().level
 local coins = menus.count(Rules.Item.Coin)
 assert(menus.enter())
 drive.find("PlayerParent/Player"):GetComponent("Player"):SetHP(0, nil, true)
@@ -83,6 +87,9 @@ if drive.find("ReviveUI/close") then
   drive.frames(150)
 end
 drive.click("ResultUI/back")
+drive.frames(NOTICE_SHOWN)
+assert(#World.Find("ToastTop").children == 1, "the notice of a new level has gone")
+assert(menus.account().level > level, "the run brought no level")
 assert(menus.count(Rules.Item.Coin) >= coins + RUN_COINS, "the run brought no coins")
 assertLikeAtStart("a lost run")
 
