@@ -102,3 +102,17 @@ drive.wait(function() return drive.find("ExitUI/quit") end)
 drive.frames(30)
 drive.click("ExitUI/quit")
 assertLikeAtStart("a run given up")
+
+-- A window that a battle opens turns on in the next battle too.
+local function openAltar()
+  UIModule.Instance:OpenWindow("Altar", function() end)
+  menus.awaitWindow("Altar")
+end
+local function rotation(object) return object.localRotation end
+menus.enter("chapter", 1)
+openAltar()
+UIModule.Instance:CloseWindow("Altar")
+Globals.OpenMainScene()
+menus.enter()
+openAltar()
+assert(isMoving("Altar/rays", rotation), "the altar's rays stand still")
