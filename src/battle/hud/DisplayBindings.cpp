@@ -6,6 +6,7 @@
 #include "engine/core/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiConvert.h"
 
 namespace moonleaf {
 namespace {
@@ -14,7 +15,8 @@ const auto kTipArrow = Describe<TipArrow, Component>("TipArrow")
                            .Field("up", &TipArrow::up)
                            .Field("down", &TipArrow::down)
                            .Field("left", &TipArrow::left)
-                           .Field("right", &TipArrow::right);
+                           .Field("right", &TipArrow::right)
+                           .Field("inset", &TipArrow::inset);
 
 const auto kCountingNumber = Describe<CountingNumber, Component>("CountingNumber")
                                  .Method("ChangeTo", &CountingNumber::ChangeTo);

@@ -3,8 +3,10 @@
 #include "battle/globals/Globals.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "framework/camera/CameraAdapter.h"
 #include "framework/settings/Settings.h"
 #include "framework/util/ZSceneObjectExtensions.h"
 
@@ -20,6 +22,7 @@ constexpr float kRise = 0.5f;
 constexpr float kFadedSize = 0.7f;
 constexpr float kLevelUpRise = 0.8f;  // half of it below the creature's centre
 constexpr Vec2 kLevelUpSize{0.45f, 0.55f};
+constexpr float kElasticPeak = 1.37f;  // the pop's largest size, of its last
 constexpr float kScatter = 0.8f;
 constexpr int kScatterDraws = 10;
 
@@ -54,10 +57,23 @@ void FlyText::OnStart() {
   rise_ = isLevelUp ? kLevelUpRise : kRise;
   size_ = (isLevelUp ? kLevelUpSize : Vec2(1)) * scale;
   fadedSize_ = isLevelUp ? 1 : kFadedSize;
+  KeepInView();
   const auto texts = Owner().GetAllBelow<WorldText>();
   const auto pictures = Owner().GetAllBelow<SpriteRenderer>();
   texts_.assign(texts.begin(), texts.end());
   pictures_.assign(pictures.begin(), pictures.end());
+}
+
+// Whole in the view at its highest and largest, along each axis on which it fits.
+void FlyText::KeepInView() {
+  const CameraAdapter* adapter = Globals::cameraAdapter.Get();
+  if (!adapter || !adapter->viewport || !label) return;
+  const Bounds view = adapter->viewport->GetBounds();
+  const Vec2 half = label->Size() * size_ * (kElasticPeak / 2);
+  const Vec2 low = view.min + half, high = view.max - half - kUp * rise_;
+  for (const int axis : {0, 1}) {
+    if (low[axis] <= high[axis]) start_[axis] = std::clamp(start_[axis], low[axis], high[axis]);
+  }
 }
 
 void FlyText::OnUpdate() {

@@ -32,6 +32,7 @@ class FlyText final : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void KeepInView();
 
   // Both take their progress from 0 to 1. They are no tweens, for there can be hundreds of texts.
   void PopUp(float progress);

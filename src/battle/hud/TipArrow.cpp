@@ -40,6 +40,13 @@ void TipArrow::Follow(SceneObject& arrow) {
   Vec2 place = Globals::cameraAdapter->ScreenToWorldPoint(arrow.Position());
   place[along] = bio->GetPos()[along];
   arrow.SetPosition(Globals::cameraAdapter->WorldToScreenPoint(place));
+  KeepInside(arrow);
+}
+
+void TipArrow::KeepInside(SceneObject& arrow) const {
+  const Bounds& frame = Owner().Require<RectTransform>().Box();
+  arrow.SetLocalPosition(
+      glm::clamp(arrow.LocalPosition(), frame.min + inset.Low(), frame.max - inset.High()));
 }
 
 }  // namespace moonleaf

@@ -150,7 +150,7 @@ void GameScene::OnDestroy() {
   GUIBridge::ForgetPreparedTemplates();
   if (!run.isSingleOpen) AdMob::ClearGameSceneAD();
   Globals::RandomStop(Portal::kHum);
-  Tween::KillAll();
+  Tween::KillAllInScene(Owner());  // the menu may have started its own already
   Time::SetScale(1);
   room.ReleaseMap();
   if (!run.isSingleOpen && Globals::toastMgr) Globals::toastMgr->ClearAll();

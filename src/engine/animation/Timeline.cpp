@@ -1,9 +1,9 @@
 #include "engine/animation/Timeline.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
 
 namespace moonleaf {
 namespace {
@@ -30,14 +30,9 @@ void Timeline::Insert(float at, std::shared_ptr<Timeline> part) {
   parts_.insert(std::ranges::upper_bound(parts_, at, {}, &Part::at), {at, std::move(part)});
 }
 
-bool Timeline::BelongsTo(const Object& object) const {
-  const auto* component = dynamic_cast<const Component*>(target_.Get());
-  return target_.Get() == &object || (component && &component->Owner() == &object);
-}
-
-void Timeline::KillAll(const Object& object) {
-  if (BelongsTo(object)) Kill();
-  for (const Part& part : parts_) part.timeline->KillAll(object);
+void Timeline::KillWhere(const std::function<bool(const Object& target)>& isDoomed) {
+  if (const Object* target = target_.Get(); target && isDoomed(*target)) Kill();
+  for (const Part& part : parts_) part.timeline->KillWhere(isDoomed);
 }
 
 int Timeline::LoopAt(double elapsed) const {

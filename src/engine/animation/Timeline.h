@@ -1,6 +1,7 @@
 // What a Tween is a handle to: one change or a sequence of timelines, with its settings and clock.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -19,8 +20,8 @@ class Timeline {
   const Object& Target() const { return *target_; }
   bool IsPart() const { return isPart_; }
   bool IsActive() const { return !IsDead() && (isPart_ || !complete_); }
-  // Kills what belongs to the object, here and in the parts.
-  void KillAll(const Object& object);
+  // Kills, here and in the parts, what has a living target that `isDoomed`.
+  void KillWhere(const std::function<bool(const Object& target)>& isDoomed);
 
   float duration = 0;  // of one loop
   float delay = 0;
@@ -42,7 +43,6 @@ class Timeline {
   };
 
   bool IsDead() const { return killed_ || !target_; }
-  bool BelongsTo(const Object& object) const;
   float Length() const { return delay + duration * static_cast<float>(loops); }
   bool IsBackward(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
   int LoopAt(double elapsed) const;

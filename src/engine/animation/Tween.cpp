@@ -33,6 +33,12 @@ std::vector<Vec2> Jolts(int count, Vec2 strength, float randomness) {
   return jolts;
 }
 
+// The object itself, or the owner of a component.
+const SceneObject* ObjectOf(const Object& target) {
+  if (const auto* component = dynamic_cast<const Component*>(&target)) return &component->Owner();
+  return dynamic_cast<const SceneObject*>(&target);
+}
+
 }  // namespace
 
 Tween Tween::Launch(std::shared_ptr<Timeline> timeline) {
@@ -87,7 +93,19 @@ Tween Tween::Shake(SceneObject& object, float seconds, Vec2 strength, float vibr
 }
 
 void Tween::KillAll(const Object& target) {
-  for (const auto& timeline : Running()) timeline->KillAll(target);
+  for (const auto& timeline : Running()) {
+    timeline->KillWhere(
+        [&](const Object& each) { return &each == &target || ObjectOf(each) == &target; });
+  }
+}
+
+void Tween::KillAllInScene(const SceneObject& member) {
+  for (const auto& timeline : Running()) {
+    timeline->KillWhere([&](const Object& each) {
+      const SceneObject* object = ObjectOf(each);
+      return object && object->SharesScene(member);
+    });
+  }
 }
 
 void Tween::KillAll() {

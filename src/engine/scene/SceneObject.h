@@ -42,6 +42,7 @@ class SceneObject final : public Object {
   SceneObject* Parent() const { return parent_ && !parent_->isScene_ ? parent_ : nullptr; }
   void SetParent(SceneObject* parent, Keep keep = Keep::WorldPlace);
   bool IsAtOrBelow(const SceneObject& other) const;
+  bool SharesScene(const SceneObject& other) const { return &Scene() == &other.Scene(); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);  // clamped
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -160,6 +161,7 @@ class SceneObject final : public Object {
   Component& Attach(std::unique_ptr<Component> component);
   void Release(Component& component);
   SceneObject& Scene();
+  const SceneObject& Scene() const { return const_cast<SceneObject*>(this)->Scene(); }
 
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);

@@ -18,8 +18,13 @@ class WorldText : public Renderer {
   Color outlineColor = kBlack;
 
   void Draw(DrawList& list) override;
+  // In world units, at a scale of 1, with the outline.
+  Vec2 Size();
 
  private:
+  // Half the size in design pixels, for the text as it is now.
+  Vec2 Reach();
+
   TextBlock block_;
 };
 

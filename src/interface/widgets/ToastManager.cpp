@@ -32,6 +32,7 @@ void DestroySoon(SceneObject& toast) {
 void ToastManager::Toast(const SceneObject& toast, SceneObject* parent,
                          const std::function<void(SceneObject&)>& InitCallback) {
   SceneObject& copy = toast.Copy(parent);
+  NoteMade(copy);
   Invoke(InitCallback, copy);
   if (std::exchange(isCool_, false)) return Start(copy);
   waitToastList_.push_front(copy);
@@ -47,10 +48,22 @@ void ToastManager::Toast(const SceneObject& toast, SceneObject* parent, const st
 
 void ToastManager::ClearAll() {
   for (auto* list : {&toastList_, &waitToastList_}) {
-    for (const Ref<SceneObject> toast : std::exchange(*list, {})) {
+    std::erase_if(*list, [this](const Ref<SceneObject>& toast) {
+      if (IsNew(toast)) return false;
       if (toast) DestroySoon(*toast);
-    }
+      return true;
+    });
   }
+}
+
+void ToastManager::NoteMade(SceneObject& toast) {
+  if (std::exchange(madeFrame_, Time::FrameCount()) != madeFrame_) madeThisFrame_.clear();
+  madeThisFrame_.emplace_back(toast);
+}
+
+bool ToastManager::IsNew(const Ref<SceneObject>& toast) const {
+  return madeFrame_ == Time::FrameCount() &&
+         std::ranges::find(madeThisFrame_, toast) != madeThisFrame_.end();
 }
 
 void ToastManager::OnUpdate() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/combat/Ids.h"
+#include "battle/globals/Globals.h"
 #include "battle/hud/BioBar.h"
 #include "battle/hud/BossBar.h"
 #include "battle/hud/CountingNumber.h"
@@ -9,12 +10,15 @@
 #include "battle/hud/TipArrow.h"
 #include "battle/movement/Fsm2d.h"
 #include "battle/scene/BattleScreen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/LuaState.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/camera/CameraAdapter.h"
 #include "support/BattleFixture.h"
 #include "support/Pictures.h"
 
@@ -119,6 +123,36 @@ TEST_F(HudTest, ArrowsPointOnlyToCreaturesOutOfView) {
   EXPECT_TRUE(arrows.up->Active() && arrows.left->Active());
   EXPECT_FALSE(arrows.down->Active() || arrows.right->Active());
   EXPECT_NEAR(arrows.left->Position().y, 4, 0.01f);
+}
+
+TEST_F(HudTest, ArrowsStayWholeOnScreenAndBelowTheTopBars) {
+  Monster& monster = AddMonster({0, 4});
+  monster.fsm->SetFrozen(true);
+  monster.Owner().SetPosition({-40, 30});
+  RunSeconds(0.6);
+  const TipArrow& arrows = *scene.screen.tipArrowParent->GetBelow<TipArrow>();
+  const Bounds& frame = arrows.Owner().Require<RectTransform>().Box();
+  for (const Ref<SceneObject>& arrow : {arrows.up, arrows.left}) {
+    ASSERT_TRUE(arrow->Active());
+    EXPECT_EQ(arrow->LocalPosition(),
+              Vec2(frame.min.x + arrows.inset.left, frame.max.y - arrows.inset.top));
+  }
+}
+
+TEST_F(HudTest, NumbersStayWholeInTheView) {
+  Monster& monster = AddMonster({0, 5});
+  monster.fsm->SetFrozen(true);
+  RunSeconds(1);
+  const Bounds view = Globals::cameraAdapter->viewport->GetBounds();
+  monster.Owner().SetPosition(view.max);
+  Hurt(monster, 20);
+  RunSeconds(0.6);
+  ASSERT_EQ(scene.screen.NumParent->ChildCount(), 1);
+  const SceneObject& number = scene.screen.NumParent->Child(0);
+  const Vec2 corner =
+      number.Position() + number.GetBelow<WorldText>()->Size() * number.LocalScale() / 2.0f;
+  EXPECT_LE(corner.x, view.max.x);
+  EXPECT_LE(corner.y, view.max.y);
 }
 
 TEST_F(HudTest, OrbsSpreadEvenly) {

@@ -194,6 +194,30 @@ TEST_F(OffersTest, ARestartShowsTheSameCardsAndNoSecondReRoll) {
   EXPECT_EQ(RunSave::SkillBag.Get(), Split(cards, '|').front());
 }
 
+TEST_F(OffersTest, AnAwakenedHeroIsOfferedCardsInTheFirstRoomAndARestartKeepsThem) {
+  SetTable<GameLevelsSettings>(
+      {"Id", "Chapter", "Number", "Type", "MapGroup", "HpDifficulty"},
+      {{"10", "1", "0", "2", "1-2#1", "100"}, {"11", "1", "1", "2", "1-2#1", "100"}});
+  Globals::AddAttrExt(AttrId::Awakening, 1, "test");
+  Begin();
+  EXPECT_EQ(Scene().run.pass, 0);
+  Await("WakeUI/change");
+  const std::string cards = RunSave::CurTryWakeList.Get();
+  EXPECT_THAT(Split(cards, '|'), SizeIs(3));
+
+  Begin();
+  Await("WakeUI/change");
+  EXPECT_EQ(RunSave::CurTryWakeList.Get(), cards);
+  Click("WakeUI/BigSkillItem");
+  ASSERT_TRUE(RunUntil([] { return !Shown("WakeUI"); }));
+  EXPECT_EQ(RunSave::SkillBag.Get(), Split(cards, '|').front());
+  EXPECT_EQ(RunSave::CurTryWakeList.Get(), "");
+
+  Begin();
+  RunSeconds(1);
+  EXPECT_FALSE(Shown("WakeUI"));
+}
+
 TEST_F(OffersTest, TheHealerGivesOneGiftOrBothForAnAdvertisement) {
   Begin();
   Random::Game().Rig([] { return 0.0f; });  // a card that leaves health alone

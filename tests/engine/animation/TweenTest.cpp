@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Convert.h"
+#include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/script/LuaState.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -109,6 +112,19 @@ TEST_F(TweenTest, KillingByTargetReachesComponentsAndPartsOfSequences) {
   Slide(4, 1);
   Tween::KillAll();
   EXPECT_EQ(XAfter(1), 0);
+  EXPECT_EQ(notes, "o");
+}
+
+TEST_F(TweenTest, KillingByASceneSparesTheOtherScenes) {
+  World::LoadScene(Template("Leaving/leaving.scene", ParseJson(R"({"children": {"a": {}}})"), {}));
+  SceneObject& leaving = *World::Find("a");
+  SceneObject& below = SceneObject::Create("below", &leaving);
+  Slide(4, 1);
+  Tween::Sequence(below.Add<Component>()).AppendInterval(1).OnComplete(Note('x'));
+  Tween::Sequence(object).Append(Tween::LocalMoveX(leaving, 4, 1)).OnComplete(Note('o'));
+  Tween::KillAllInScene(below);
+  EXPECT_EQ(XAfter(1), 4);
+  EXPECT_EQ(leaving.LocalPosition().x, 0);
   EXPECT_EQ(notes, "o");
 }
 

@@ -56,5 +56,15 @@ TEST_F(Toasts, DropInTheMenuAndOutlastALostOne) {
   EXPECT_FALSE(shown || waiting);
 }
 
+TEST_F(Toasts, AClearingSparesWhatTheNextScreenMadeInItsFrame) {
+  const auto old = Toast();
+  test::RunFrames(1);
+  const auto fresh = Toast();
+  manager_.ClearAll();
+  RunSeconds(2.5);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(fresh && fresh->Active());
+}
+
 }  // namespace
 }  // namespace moonleaf
