@@ -108,10 +108,6 @@ void Tween::KillAllInScene(const SceneObject& member) {
   }
 }
 
-void Tween::KillAll() {
-  for (const auto& timeline : Running()) timeline->Kill();
-}
-
 void Tween::AdvanceAll() {
   auto& running = Running();
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {

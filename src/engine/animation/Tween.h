@@ -68,7 +68,6 @@ class Tween {
   static void KillAll(const Object& target);
   // Those of every object in the scene of `member`, which leaves the other scenes' running.
   static void KillAllInScene(const SceneObject& member);
-  static void KillAll();
   // For the frame loop.
   static void AdvanceAll();
 

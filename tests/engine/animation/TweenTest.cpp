@@ -109,9 +109,6 @@ TEST_F(TweenTest, KillingByTargetReachesComponentsAndPartsOfSequences) {
   Tween::Sequence(other).Append(Slide(4, 1)).OnComplete(Note('o'));
   Tween::KillAll(object);
   EXPECT_EQ(XAfter(1), 0);
-  Slide(4, 1);
-  Tween::KillAll();
-  EXPECT_EQ(XAfter(1), 0);
   EXPECT_EQ(notes, "o");
 }
 
