@@ -1,4 +1,4 @@
-// The chapters' own maps, each played as the one room that its chapter draws.
+// Every map, each played as the one room that its chapter draws.
 #include <cstdio>
 
 #include "battle/ai/MonsterAI.h"
@@ -21,13 +21,13 @@ struct MapOfChapter {
   int chapter;
 };
 
-std::vector<MapOfChapter> ChapterMaps() {
+std::vector<MapOfChapter> AllMaps() {
   std::vector<MapOfChapter> maps;
   for (const MapGroupSetting& group : MapGroupSettings::GetAll()) {
     for (const std::string& name : Split(group.Prefab, '|')) {
       int chapter = 0;
       int number = 0;
-      if (std::sscanf(name.c_str(), "Map%d_%d", &chapter, &number) == 2 && chapter > 0) {
+      if (std::sscanf(name.c_str(), "Map%d_%d", &chapter, &number) == 2) {
         maps.push_back({name, group.GroupId, chapter});
       }
     }
@@ -44,6 +44,7 @@ class RoomsTest : public RunFixture {
     Globals::ClearGameSceneHistory(true);
     Enter(map.chapter);
     ASSERT_TRUE(RunUntil([] { return Scene().room.isLoadedMap; }));
+    ASSERT_EQ(Scene().room.map->Name(), map.name);
   }
 
   static const Collider* FloorUnder(Vec2 place) {
@@ -64,7 +65,7 @@ class RoomsTest : public RunFixture {
 // A walker that never moves and stands where only its own floor can see it is the last of its
 // room for any player who does not climb up to it: its shots and the hero's strike that floor.
 TEST_F(RoomsTest, AWalkerThatNeverMovesCanBeShotFromBeyondItsFloor) {
-  const std::vector<MapOfChapter> maps = ChapterMaps();
+  const std::vector<MapOfChapter> maps = AllMaps();
   ASSERT_GT(maps.size(), 30u);
   for (const MapOfChapter& map : maps) {
     EnterAlone(map);
