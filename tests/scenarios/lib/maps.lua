@@ -2,7 +2,7 @@
 local Mode = Globals.GamePlayMode
 local HEALTH, ENDLESS_HEALTH = 101, 1000000
 local ATTACK, GREAT_ATTACK = 201, 160
-local MOST_FRAMES = 10 * 60 * 60
+local MOST_MINUTES = 10
 
 local maps = {}
 
@@ -38,7 +38,7 @@ end
 -- Opens a battle in the map, as the room that `map` names; `options` as for maps.play.
 function maps.enter(map, options)
   Globals.ClearGameSceneHistory(true)
-  Globals.playMode = options.elite and Mode.Elite or Mode.Chapter
+  Globals.playMode = options.arena and Mode.Arena or options.elite and Mode.Elite or Mode.Chapter
   Globals.SetGamePlayMode(Globals.playMode)
   Globals.baseInfo.chapterid, Globals.baseInfo.elitechapterid = map.chapter, map.chapter
   Store.SetInt("Pass", math.max(map.room, 1))
@@ -58,12 +58,13 @@ local function outcomeOf(battle)
   if battle.isDead then return "died" end
 end
 
--- From the menu and back to it. `options` may have `elite`, `immortal` and `strong`. Prints a
--- line of figures, and gives "portal", "died" or "stuck".
+-- From the menu and back to it. `options` may have `elite` or `arena`, `immortal`, `strong`, and
+-- `minutes` to leave the room in. Prints a line of figures, and gives "portal", "died" or "stuck".
 function maps.play(map, options)
   local battle, frames = maps.enter(map, options), 0
+  local mostFrames = (options.minutes or MOST_MINUTES) * 60 * 60
   drive.autoplay(true)
-  while frames < MOST_FRAMES and not outcomeOf(battle) do
+  while frames < mostFrames and not outcomeOf(battle) do
     drive.frames(1)
     battle, frames = drive.battle(), frames + 1
   end
