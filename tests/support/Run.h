@@ -21,12 +21,16 @@ class RunFixture : public testing::Test {
   static GameScene& Scene() { return *Globals::gameScene; }
   static Player& Hero() { return *Scene().room.curPlayer; }
 
-  // Leaves the battle first, if one is open, as a player does who closes the game.
+  // Back to the menu, if a battle is open, as a player does who closes the game.
+  static void Leave() {
+    if (!Globals::gameScene) return;
+    Globals::OpenMainScene();
+    ASSERT_TRUE(RunUntil([] { return !Globals::gameScene && HeadlessGame::IsReady(); }));
+  }
+
+  // Leaves the battle first.
   static void Enter(int chapter = 1) {
-    if (Globals::gameScene) {
-      Globals::OpenMainScene();
-      ASSERT_TRUE(RunUntil([] { return !Globals::gameScene && HeadlessGame::IsReady(); }));
-    }
+    Leave();
     Globals::baseInfo->chapterid = chapter;
     Globals::OpenGameScene();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Globals::gameScene); }));

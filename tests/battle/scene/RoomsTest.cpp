@@ -38,6 +38,7 @@ std::vector<MapOfChapter> AllMaps() {
 class RoomsTest : public RunFixture {
  protected:
   static void EnterAlone(const MapOfChapter& map) {
+    Leave();  // whose room still reads the rows that are replaced here
     const std::string groups = fmt::format("{0}-{0}#10", map.group);
     SetTable<GameLevelsSettings>({"Id", "Chapter", "Number", "Type", "MapGroup", "HpDifficulty"},
                                  {{"1", std::to_string(map.chapter), "1", "2", groups, "100"}});
