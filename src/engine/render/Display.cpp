@@ -11,6 +11,12 @@
 #ifdef __SANITIZE_ADDRESS__
 // When there is no session bus, SDL unloads D-Bus with a block of that library's still allocated.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
+// The graphics driver's thread-local blocks come from our heap. The runtime guesses the bounds of
+// such a block from a header that only an old C library wrote, so a block that happens to start
+// just past a page boundary has a heap header read as its bounds, and the leak check at exit
+// crashes. Left alone, the blocks are still found through the threads' own records.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace moonleaf {
