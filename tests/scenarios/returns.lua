@@ -71,7 +71,8 @@ assertLikeAtStart("a run left half-way")
 assert(drive.find("Main/continue"), "the run is not kept")
 
 -- The run goes on in a later room with coins picked up, and the hero dies; the experience of
--- the rooms passed brings a level, whose notice the menu shows for as long as any other.
+-- the rooms passed brings a level, whose notice the menu shows for as long as any other, in its
+-- own place clear of the bar.
 Store.SetInt("Pass", RUN_ROOMS)
 Store.SetInt("DropCoin", RUN_COINS)
 local level = menus.account().level
@@ -88,7 +89,8 @@ if drive.find("ReviveUI/close") then
 end
 drive.click("ResultUI/back")
 drive.frames(NOTICE_SHOWN)
-assert(#World.Find("ToastTop").children == 1, "the notice of a new level has gone")
+assert(#drive.find("ResourceBar/notices").children == 1,
+  "the notice of a new level has gone, or covers the bar")
 assert(menus.account().level > level, "the run brought no level")
 assert(menus.count(Rules.Item.Coin) >= coins + RUN_COINS, "the run brought no coins")
 assertLikeAtStart("a lost run")

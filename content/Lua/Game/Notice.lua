@@ -1,11 +1,15 @@
--- Toasts. They keep to the top of the screen, above every window and the battle.
+-- Toasts. They keep to the top of the screen, above every window and the battle, unless the
+-- window in front keeps a place of its own for them, clear of what it shows.
 local Items = import("Game/Items")
 
 local Notice = {}
 
-function Notice.show(title, text)
-  Globals.PlayToast(title, text, World.Find("ToastTop"))
+local function place()
+  local front = UIModule.Instance:FrontWindow()
+  return front and front.gameObject:Find("notices") or World.Find("ToastTop")
 end
+
+function Notice.show(title, text) Globals.PlayToast(title, text, place()) end
 
 function Notice.hint(key, ...)
   Notice.show(I18N.Get("common_title_tips"), I18N.Get(key, ...))

@@ -111,6 +111,16 @@ UIModule::Controller UIModule::GetOpenedWindow(const std::string& name) const {
   return isActive || IsOpen(name) ? window : nullptr;
 }
 
+UIModule::Controller UIModule::FrontWindow() const {
+  Controller front;
+  for (const auto& [name, record] : UIWindows) {
+    const Controller& window = record->UIWindow;
+    if (!window || !window->Canvas() || !window->IsShown()) continue;
+    if (!front || window->Canvas()->sortingOrder > front->Canvas()->sortingOrder) front = window;
+  }
+  return front;
+}
+
 void UIModule::SetLoadingUICount(int count) {
   loadingUICount_ = count;
   if (count < 0) Log::Error("Error ---- LoadingUICount < 0");

@@ -44,6 +44,8 @@ class UIModule : public Object {
   bool IsOpen(const std::string& name) const;
   bool IsLoad(const std::string& name) const;  // loaded or loading
   Controller GetOpenedWindow(const std::string& name) const;
+  // The open window drawn over all others, or none.
+  Controller FrontWindow() const;
   Controller GetUIBase(const std::string& name) const;
 
   // Throws for a window that is known already.

@@ -159,6 +159,7 @@ const auto kModule =
         .Method("IsOpen", &UIModule::IsOpen)
         .Method("IsLoad", &UIModule::IsLoad)
         .Method("GetOpenedWindow", &UIModule::GetOpenedWindow)
+        .Method("FrontWindow", &UIModule::FrontWindow)
         .Method("GetUIBase", &UIModule::GetUIBase);
 
 }  // namespace

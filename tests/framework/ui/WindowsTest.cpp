@@ -71,9 +71,13 @@ TEST_F(Windows, OpenOnceWithTheLastArgumentsAndTheLatestOnTop) {
   EXPECT_EQ(Calls("ui:OpenWindow('B') ui:CloseWindow('B')"), "B.OnInit ");
   EXPECT_EQ(Calls("ui:ToggleWindow('A') ui:ToggleWindow('B') ui:OpenWindow('A')"
                   "assert(ui:GetUIBase('A').Canvas.sortingOrder =="
-                  "       ui:GetUIBase('B').Canvas.sortingOrder + 1)"),
+                  "       ui:GetUIBase('B').Canvas.sortingOrder + 1)"
+                  "assert(ui:FrontWindow().UIName == 'A')"),
             "A.OnClose() B.OnOpen() A.OnOpen() ");
-  EXPECT_EQ(Calls("ui:CloseAllWindows()"), "B.OnClose() A.OnClose() ");
+  EXPECT_EQ(Calls("ui:CloseWindow('A') assert(ui:FrontWindow().UIName == 'B') ui:OpenWindow('A')"),
+            "A.OnClose() A.OnOpen() ");
+  EXPECT_EQ(Calls("ui:CloseAllWindows() assert(ui:FrontWindow() == nil)"),
+            "B.OnClose() A.OnClose() ");
   EXPECT_EQ(Calls("ui:DestroyAllWindows()"), "A.OnDestroy() B.OnDestroy() ");
   EXPECT_EQ(Calls("ui:OpenWindow('A')"), "A.OnInit A.OnOpen() ");
 }
